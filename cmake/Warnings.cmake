@@ -1,0 +1,10 @@
+# Every target of ours gets the same strict warnings; third-party headers are
+# pulled in as SYSTEM so their warnings never fail our build.
+add_library(tether_warnings INTERFACE)
+target_compile_options(tether_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wshadow=local -Wnon-virtual-dtor)
+
+if(TETHER_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,74 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/World.h"
+
+namespace tr {
+
+const ClassInfo& Component::StaticClass() {
+  static ClassInfo* info = [] {
+    auto* created = new ClassInfo();
+    created->name = "Component";
+    ClassRegistry::Get().Add(created);
+    return created;
+  }();
+  return *info;
+}
+
+Transform& Component::transform() const { return object_->transform; }
+
+void Component::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (object_) object_->world().OnComponentEnabledChanged(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy() && !object_->IsDestroyed();
+}
+
+namespace {
+Scheduler* RequireScheduler() {
+  Scheduler* scheduler = Scheduler::Current();
+  if (!scheduler) Log::Error("no scheduler running: delayed call or routine ignored");
+  return scheduler;
+}
+}  // namespace
+
+void Component::Invoke(std::string_view operation, float seconds) {
+  if (Scheduler* s = RequireScheduler()) s->Invoke(*this, operation, seconds);
+}
+
+void Component::InvokeRepeating(std::string_view operation, float seconds, float repeatRate) {
+  if (Scheduler* s = RequireScheduler()) s->Invoke(*this, operation, seconds, repeatRate);
+}
+
+void Component::CancelInvoke(std::string_view operation) {
+  if (Scheduler* s = Scheduler::Current()) s->CancelInvoke(*this, operation);
+}
+
+void Component::CancelInvoke() {
+  if (Scheduler* s = Scheduler::Current()) s->CancelAllInvokes(*this);
+}
+
+bool Component::IsInvoking(std::string_view operation) const {
+  Scheduler* s = Scheduler::Current();
+  return s && s->IsInvoking(*this, operation);
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  Scheduler* s = RequireScheduler();
+  return s ? s->Start(*this, std::move(routine)) : RoutineHandle{};
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+  if (Scheduler* s = Scheduler::Current()) s->Stop(handle.serial());
+}
+
+void Component::StopAllCoroutines() {
+  if (Scheduler* s = Scheduler::Current()) s->StopAll(*this);
+}
+
+}  // namespace tr

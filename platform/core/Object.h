@@ -1,0 +1,123 @@
+#pragma once
+// A scene object: name, tag, layer, activation, hierarchy and components.
+// Objects belong to the World; they are destroyed at the end of a frame or
+// when their scene unloads.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace tr {
+
+class World;
+
+class Object {
+ public:
+  Object(World& world, std::string objectName, std::uint64_t objectId);
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object();
+
+  std::string name;
+  std::string tag = "Untagged";
+  Transform transform{*this};
+
+  int layer() const { return layer_; }
+  void SetLayer(int value);  // 0..31; other values are refused with a log line
+  std::uint64_t id() const { return id_; }
+  World& world() const { return *world_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Activation runs created and enabled hooks at once for everything that becomes active.
+  void SetActive(bool value);
+  bool IsDestroyed() const { return destroyPending_ || destroyed_; }
+  bool survivesSceneLoad() const { return survivesLoad_; }
+
+  Object* parent() const { return parent_; }
+  const std::vector<Object*>& children() const { return children_; }
+  Object* Child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+  // Re-parenting keeps the world pose unless told otherwise.
+  void SetParent(Object* newParent, bool worldPositionStays = true);
+  // A "a/b/c" path below this object; inactive children are found too.
+  Object* Find(std::string_view path) const;
+  bool IsChildOf(const Object& ancestor) const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  Component* AddComponent(std::unique_ptr<Component> component);
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+  template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  Component* GetComponent(const ClassInfo& type) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  void UpdateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed);
+  void DetachFromParent();
+
+  World* world_;
+  std::uint64_t id_;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyPending_ = false;
+  bool destroyed_ = false;
+  bool survivesLoad_ = false;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T* Object::AddComponent(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = component.get();
+  AddComponent(std::move(component));
+  return raw;
+}
+
+template <class T>
+T* Object::GetComponent() const {
+  for (const auto& c : components_) {
+    if (c->IsDestroyed()) continue;
+    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (Object* child : children_) {
+    if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInParent() const {
+  for (const Object* o = this; o; o = o->parent_) {
+    if (T* found = o->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (const auto& c : components_) {
+    if (c->IsDestroyed()) continue;
+    if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+  }
+  for (Object* child : children_) child->GetComponentsInChildren(out, includeInactive);
+}
+
+}  // namespace tr

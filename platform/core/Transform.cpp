@@ -1,0 +1,104 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/Object.h"
+
+namespace tr {
+
+namespace {
+std::uint64_t changeCounter = 0;
+}
+
+Transform* Transform::parent() const {
+  Object* p = owner_->parent();
+  return p ? &p->transform : nullptr;
+}
+
+void Transform::MarkChanged() { version_ = ++changeCounter; }
+
+std::uint64_t Transform::WorldVersion() const {
+  std::uint64_t newest = version_;
+  for (Transform* p = parent(); p; p = p->parent()) newest = std::max(newest, p->version_);
+  return newest;
+}
+
+void Transform::SetLocalPosition(Vec3 value) {
+  localPosition_ = value;
+  MarkChanged();
+}
+
+void Transform::SetLocalRotation(Quat value) {
+  localRotation_ = value.Normalized();
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(Vec3 value) {
+  localScale_ = value;
+  MarkChanged();
+}
+
+Vec3 Transform::position() const {
+  Transform* p = parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+  Transform* p = parent();
+  return p ? (p->rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  Transform* p = parent();
+  return p ? tr::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(Vec3 value) {
+  Transform* p = parent();
+  SetLocalPosition(p ? p->InverseTransformPoint(value) : value);
+}
+
+void Transform::SetRotation(Quat value) {
+  Transform* p = parent();
+  SetLocalRotation(p ? p->rotation().Inverse() * value : value);
+}
+
+void Transform::SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation) {
+  SetPosition(worldPosition);
+  SetRotation(worldRotation);
+}
+
+void Transform::Translate(Vec3 offset, Space space) {
+  Vec3 worldOffset = space == Space::Self ? rotation() * offset : offset;
+  SetPosition(position() + worldOffset);
+}
+
+void Transform::Rotate(Vec3 eulerDegrees, Space space) {
+  Quat delta = Quat::Euler(eulerDegrees);
+  if (space == Space::Self) {
+    SetLocalRotation(localRotation_ * delta);
+  } else {
+    SetRotation(delta * rotation());
+  }
+}
+
+void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
+  Vec3 direction = worldTarget - position();
+  if (direction.SqrLength() < 1e-12f) return;
+  SetRotation(Quat::LookRotation(direction, worldUp));
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return position() + rotation() * tr::Scale(lossyScale(), local);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  Vec3 local = rotation().Inverse() * (world - position());
+  Vec3 s = lossyScale();
+  auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
+  return {safeDiv(local.x, s.x), safeDiv(local.y, s.y), safeDiv(local.z, s.z)};
+}
+
+Mat4 Transform::LocalToWorld() const { return Mat4::TRS(position(), rotation(), lossyScale()); }
+
+}  // namespace tr

@@ -1,0 +1,95 @@
+#include "platform/core/Value.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/Asset.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace tr {
+
+bool Value::IsNull() const {
+  if (Is<std::monostate>()) return true;
+  if (Is<Object*>()) return As<Object*>() == nullptr;
+  if (Is<Component*>()) return As<Component*>() == nullptr;
+  if (Is<const Asset*>()) return As<const Asset*>() == nullptr;
+  return false;
+}
+
+double Value::AsNumber() const {
+  if (Is<std::int64_t>()) return static_cast<double>(As<std::int64_t>());
+  if (Is<double>()) return As<double>();
+  if (Is<bool>()) return As<bool>() ? 1.0 : 0.0;
+  return 0.0;
+}
+
+std::string FormatNumber(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  if (value == 0) return "0";
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string FormatNumber(float value) {
+  if (std::isnan(value) || std::isinf(value)) return FormatNumber(double{value});
+  if (value == 0) return "0";
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+namespace {
+
+std::string Vec3Text(Vec3 v) {
+  return "(" + FormatNumber(v.x) + ", " + FormatNumber(v.y) + ", " + FormatNumber(v.z) + ")";
+}
+
+std::string ColorText(Color c) {
+  return "(" + FormatNumber(c.r) + ", " + FormatNumber(c.g) + ", " + FormatNumber(c.b) + ", " +
+         FormatNumber(c.a) + ")";
+}
+
+std::string ListText(const ValueList& list) {
+  std::string out = "[";
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i) out += ", ";
+    out += list[i].ToString();
+  }
+  return out + "]";
+}
+
+}  // namespace
+
+std::string Value::ToString() const {
+  struct Visitor {
+    std::string operator()(std::monostate) const { return "null"; }
+    std::string operator()(bool v) const { return v ? "true" : "false"; }
+    std::string operator()(std::int64_t v) const { return std::to_string(v); }
+    std::string operator()(double v) const { return FormatNumber(v); }
+    std::string operator()(const std::string& v) const { return "\"" + v + "\""; }
+    std::string operator()(Vec3 v) const { return Vec3Text(v); }
+    std::string operator()(Color v) const { return ColorText(v); }
+    std::string operator()(Object* v) const { return v ? "object \"" + v->name + "\"" : "null"; }
+    std::string operator()(Component* v) const {
+      return v ? "component of \"" + v->gameObject().name + "\"" : "null";
+    }
+    std::string operator()(const Asset* v) const { return v ? "asset \"" + v->name + "\"" : "null"; }
+    std::string operator()(const ValueList& v) const { return ListText(v); }
+  };
+  return std::visit(Visitor{}, data);
+}
+
+}  // namespace tr
+
+namespace tr {
+
+std::string Value::KindName() const {
+  static const char* const names[] = {"null",   "bool",   "integer",   "number", "text", "vector",
+                                      "colour", "object", "component", "asset",  "list"};
+  return names[data.index()];
+}
+
+}  // namespace tr

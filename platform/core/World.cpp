@@ -1,0 +1,313 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace tr {
+
+namespace {
+World* currentWorld = nullptr;
+}
+
+World& CurrentWorld() {
+  if (!currentWorld) {
+    static World fallback;
+    return fallback;
+  }
+  return *currentWorld;
+}
+
+void SetCurrentWorld(World* world) { currentWorld = world; }
+
+World::World() = default;
+
+World::~World() { DestroyEverything(); }
+
+Object* World::CreateObject(std::string name, Object* parent) {
+  objects_.push_back(std::make_unique<Object>(*this, std::move(name), nextId_++));
+  Object* object = objects_.back().get();
+  if (parent) {
+    object->parent_ = parent;
+    parent->children_.push_back(object);
+    object->activeInHierarchy_ = parent->activeInHierarchy_;
+  } else {
+    roots_.push_back(object);
+  }
+  return object;
+}
+
+void World::MarkSurvivesLoad(Object* object) {
+  if (!object) return;
+  if (object->parent_) {
+    Log::Warn(object->name + " is not a root object; only roots survive scene loads");
+    return;
+  }
+  std::vector<Object*> stack{object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->survivesLoad_ = true;
+    stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+  }
+}
+
+void World::Destroy(Object* object) {
+  if (!object || object->IsDestroyed()) return;
+  object->destroyPending_ = true;
+  pendingDestroy_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  pendingComponentDestroy_.push_back(component);
+}
+
+Object* World::Find(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (!o->IsDestroyed() && o->activeInHierarchy_ && o->name == name) return o.get();
+  }
+  return nullptr;
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (!o->IsDestroyed() && o->activeInHierarchy_ && o->tag == tag) return o.get();
+  }
+  return nullptr;
+}
+
+void World::FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const {
+  for (const auto& o : objects_) {
+    if (!o->IsDestroyed() && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+  }
+}
+
+void World::CollectSceneOrder(Object& object, const ClassInfo& type, std::vector<Component*>& out,
+                              bool includeInactive) const {
+  if (object.IsDestroyed() || (!includeInactive && !object.activeInHierarchy_)) return;
+  for (const auto& c : object.components_) {
+    if (!c->destroyed_ && c->Class().IsA(type)) out.push_back(c.get());
+  }
+  for (Object* child : object.children_) CollectSceneOrder(*child, type, out, includeInactive);
+}
+
+void World::ComponentsOfClass(const ClassInfo& type, std::vector<Component*>& out,
+                              bool includeInactive) const {
+  for (Object* root : roots_) CollectSceneOrder(*root, type, out, includeInactive);
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+  if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+  std::vector<Component*> built;
+  built.swap(builtInScope_);
+  for (Component* c : built) ApplyPresets(*c);
+  for (Component* c : built) {
+    if (!c->destroyed_ && c->object_->activeInHierarchy_ && !c->object_->IsDestroyed()) Awaken(*c);
+  }
+}
+
+void World::AddPreset(FieldPreset preset) { presets_.push_back(std::move(preset)); }
+
+void World::ApplyPresets(Component& component) {
+  for (const FieldPreset& preset : presets_) {
+    const ClassInfo* type = ClassRegistry::Get().Find(preset.className);
+    if (!type || !component.Class().IsA(*type)) continue;
+    const FieldInfo* field = component.Class().FindField(preset.fieldName);
+    if (!field || field->isStatic) continue;
+    Value coerced;
+    std::string error;
+    if (CoerceValue(field->type, preset.value, coerced, error)) {
+      field->set(&component, coerced);
+    } else {
+      Log::Error("preset " + preset.className + "." + preset.fieldName + ": " + error);
+    }
+  }
+}
+
+void World::OnComponentAdded(Component& component) {
+  components_.push_back(&component);
+  if (IsBuilding()) {
+    builtInScope_.push_back(&component);
+    return;
+  }
+  ApplyPresets(component);
+  if (component.object_->activeInHierarchy_) Awaken(component);
+}
+
+// Created (first time only), then enabled: one component at a time, as activation goes.
+void World::Awaken(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.enabled_ && !c.onEnableCalled_ && !c.destroyed_ && c.object_->activeInHierarchy_) {
+    c.onEnableCalled_ = true;
+    c.OnEnable();
+    if (!c.started_) pendingStart_.push_back(&c);
+  }
+}
+
+void World::Activate(Object& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    if (!object.activeInHierarchy_) return;  // a hook turned it off again
+    Component& c = *object.components_[i];
+    if (!c.destroyed_) Awaken(c);
+  }
+}
+
+void World::Deactivate(Object& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.onEnableCalled_) {
+      c.onEnableCalled_ = false;
+      c.OnDisable();
+    }
+  }
+  if (onObjectDeactivated) onObjectDeactivated(object);
+}
+
+void World::OnActivationChanged(const std::vector<Object*>& changed) {
+  if (IsBuilding()) return;
+  for (Object* object : changed) {
+    if (object->IsDestroyed()) continue;
+    if (object->activeInHierarchy_) {
+      Activate(*object);
+    } else {
+      Deactivate(*object);
+    }
+  }
+}
+
+void World::OnComponentEnabledChanged(Component& c) {
+  if (IsBuilding() || !c.awoken_ || c.destroyed_ || !c.object_->activeInHierarchy_) return;
+  if (c.enabled_ && !c.onEnableCalled_) {
+    c.onEnableCalled_ = true;
+    c.OnEnable();
+    if (!c.started_) pendingStart_.push_back(&c);
+  } else if (!c.enabled_ && c.onEnableCalled_) {
+    c.onEnableCalled_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::OnRootsChanged(Object& object, Object* oldParent) {
+  if (!oldParent) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+  if (!object.parent_) roots_.push_back(&object);
+}
+
+void World::StartIfDue(Component& c) {
+  if (c.started_ || !c.IsActiveAndEnabled()) return;
+  c.started_ = true;
+  c.Start();
+}
+
+void World::RunStarts() {
+  // Index loop: a Start may activate more objects, which queue their own Start.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (!c->destroyed_) StartIfDue(*c);
+  }
+  pendingStart_.clear();
+}
+
+template <class Hook>
+void World::RunPhase(Hook hook) {
+  RunStarts();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->IsActiveAndEnabled()) continue;
+    if (!c->started_) {
+      StartIfDue(*c);
+      if (!c->IsActiveAndEnabled()) continue;
+    }
+    hook(*c);
+  }
+}
+
+void World::RunFixedUpdate() {
+  RunPhase([](Component& c) { c.FixedUpdate(); });
+}
+
+void World::RunUpdate() {
+  RunPhase([](Component& c) { c.Update(); });
+}
+
+void World::RunLateUpdate() {
+  RunPhase([](Component& c) { c.LateUpdate(); });
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  if (c.onEnableCalled_) {
+    c.onEnableCalled_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+  c.destroyed_ = true;
+  for (const ClassInfo* info = &c.Class(); info; info = info->Base()) {
+    if (info->clearLiveIf) info->clearLiveIf(&c);
+  }
+  if (onComponentDestroyed) onComponentDestroyed(c);
+  componentsDirty_ = true;
+}
+
+void World::DestroyNow(Object& object) {
+  if (object.destroyed_) return;
+  object.destroyPending_ = true;
+  for (size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i]);
+  std::vector<Object*> children = object.children_;
+  for (Object* child : children) DestroyNow(*child);
+  if (object.activeInHierarchy_ && onObjectDeactivated) onObjectDeactivated(object);
+  if (onObjectDestroyed) onObjectDestroyed(object);
+  object.destroyed_ = true;
+  Object* oldParent = object.parent_;
+  object.DetachFromParent();
+  if (!oldParent) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+}
+
+void World::FlushDestroyed() {
+  if (pendingDestroy_.empty() && pendingComponentDestroy_.empty() && !componentsDirty_) return;
+  // Hooks may destroy more; keep going until nothing new is pending.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    std::vector<Component*> components;
+    components.swap(pendingComponentDestroy_);
+    for (Component* c : components) DestroyComponentNow(*c);
+    std::vector<Object*> objects;
+    objects.swap(pendingDestroy_);
+    for (Object* o : objects) DestroyNow(*o);
+  }
+  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+  for (auto& o : objects_) {
+    if (o->destroyed_) continue;
+    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+  componentsDirty_ = false;
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
+void World::UnloadScene() {
+  std::vector<Object*> roots = roots_;
+  for (Object* root : roots) {
+    if (!root->survivesLoad_) Destroy(root);
+  }
+  FlushDestroyed();
+}
+
+void World::DestroyEverything() {
+  std::vector<Object*> roots = roots_;
+  for (Object* root : roots) Destroy(root);
+  FlushDestroyed();
+}
+
+}  // namespace tr
