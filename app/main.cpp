@@ -1,1 +1,28 @@
-int main() { return 0; }
+// The tether executable: the game in a window, or a scripted session with
+// no window at all.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/Launch.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Tether Rush"};
+  app::LaunchOptions options;
+  cli.add_flag("--headless", options.headless, "Run with no window (needs --script)");
+  cli.add_option("--script", options.scriptPath, "Run a scripted session");
+  cli.add_option("--trace", options.tracePath, "Write the session trace here (- for standard output)");
+  cli.add_option("--data-dir", options.dataDir, "Keep progress and logs in this folder");
+  cli.add_option("--seed", options.seed, "Random seed of the session");
+  cli.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window, then quit");
+  cli.add_option("--after", options.screenshotAfter, "Seconds of game time before the screenshot");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return app::Launch(options);
+}

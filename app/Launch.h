@@ -1,0 +1,22 @@
+#pragma once
+// Turns the command line into a run: a headless session, the window, or the
+// demo session when the game was built without a window.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct LaunchOptions {
+  bool headless = false;
+  std::optional<std::string> scriptPath;
+  std::optional<std::string> tracePath;
+  std::optional<std::string> dataDir;
+  std::uint64_t seed = 0;
+  std::optional<std::string> screenshotPath;
+  double screenshotAfter = 0;
+};
+
+int Launch(const LaunchOptions& options);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The 30 vehicles of the garage, which are also the vehicles the level scene
+// gives the player: names, prices, stat texts and the body each one drives with.
+// Tuning lives here so a designer edits one table.
+#include <array>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace content {
+
+struct VehicleSpec {
+  const char* name;        // shown exactly as written
+  int price;               // coins; vehicle 0 is free
+  const char* power;       // stat texts of the garage
+  const char* speed;
+  const char* weight;
+  const char* grip;
+  tr::Vec3 bodySize;       // metres: width, height, length of the chassis
+  float mass;              // kg
+  tr::Color color;         // body paint
+  float topSpeedKmh;       // what the drivetrain is tuned to reach on the flat
+};
+
+inline constexpr int kVehicleCount = 30;
+
+const std::array<VehicleSpec, kVehicleCount>& VehicleCatalog();
+
+}  // namespace content
