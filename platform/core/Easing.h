@@ -1,5 +1,8 @@
 #pragma once
-// Easing curves by the standard equations (t in 0..1).
+// Easing curves by the standard equations, shared by tweens and anything else
+// that shapes a 0..1 progress (t in 0..1; out-of-range t is clamped first).
+// Every curve starts at 0 and ends at 1; back, elastic and spring overshoot
+// in between.
 namespace tr {
 
 enum class Ease {
@@ -17,6 +20,10 @@ enum class Ease {
   Spring,
 };
 
+// An unknown curve (a bad number from data) evaluates as linear.
 float Evaluate(Ease ease, float t);
+
+// False for numbers outside the enumeration, so callers can log bad data once.
+bool IsKnownEase(Ease ease);
 
 }  // namespace tr

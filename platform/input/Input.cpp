@@ -1,5 +1,10 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
+
 namespace tr {
 
 namespace {
@@ -9,6 +14,14 @@ Input& Current() {
   return currentInput ? *currentInput : fallback;
 }
 const Touch kNoTouch{};
+
+// Said once per name: a misspelt axis is read every frame.
+void WarnUnknownAxis(std::string_view axis) {
+  static std::vector<std::string> warned;
+  if (std::find(warned.begin(), warned.end(), axis) != warned.end()) return;
+  warned.emplace_back(axis);
+  Log::Warn("unknown input axis \"" + std::string(axis) + "\" reads 0; the axes are Horizontal and Vertical");
+}
 }  // namespace
 
 Input* Input::Current() { return currentInput; }
@@ -42,13 +55,19 @@ void Input::SetTouches(std::vector<Touch> touches) { touches_ = std::move(touche
 
 void Input::SetAxis(std::string_view axis, float value) {
   float clamped = Clamp(value, -1.0f, 1.0f);
-  if (axis == "Horizontal") horizontal_ = clamped;
-  if (axis == "Vertical") vertical_ = clamped;
+  if (axis == "Horizontal") {
+    horizontal_ = clamped;
+  } else if (axis == "Vertical") {
+    vertical_ = clamped;
+  } else {
+    WarnUnknownAxis(axis);
+  }
 }
 
 float Input::Axis(std::string_view axis) const {
   if (axis == "Horizontal") return horizontal_;
   if (axis == "Vertical") return vertical_;
+  WarnUnknownAxis(axis);
   return 0;
 }
 
@@ -62,6 +81,8 @@ void Input::BeginFrame() {
     oneFrame_[i] = false;
   }
   buttons_ = pendingButtons_;
+  typedText_ = std::move(pendingText_);
+  pendingText_.clear();
 }
 
 }  // namespace tr

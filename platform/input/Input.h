@@ -4,6 +4,7 @@
 // session) feeds it between frames; edges (down/up this frame) last one frame.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,9 @@ class Input {
   void SetAcceleration(Vec3 value) { acceleration_ = value; }
   // Presses a key for exactly the next frame (the script's `back`).
   void PressForOneFrame(Key key);
+  // Characters typed (UTF-8) since the last frame; the next frame sees them.
+  // Erasing comes as the Backspace key (a '\b' in the text also erases, in order).
+  void TypeText(std::string text) { pendingText_ += text; }
   void BeginFrame();
 
   bool IsKeyHeld(Key key) const { return keys_[Index(key)]; }
@@ -65,6 +69,8 @@ class Input {
   bool MouseButtonUp(int button) const { return InRange(button) && !buttons_[button] && previousButtons_[button]; }
   float Axis(std::string_view axis) const;
   Vec3 Acceleration() const { return acceleration_; }
+  // What was typed before this frame began; gone at the next BeginFrame.
+  const std::string& TypedText() const { return typedText_; }
 
   static Input* Current();
   static void SetCurrent(Input* input);
@@ -86,6 +92,8 @@ class Input {
   float horizontal_ = 0;
   float vertical_ = 0;
   Vec3 acceleration_{0, -1, 0};
+  std::string pendingText_;
+  std::string typedText_;
 };
 
 }  // namespace tr

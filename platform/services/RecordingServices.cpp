@@ -57,6 +57,7 @@ class OfflineDownloads : public DownloadService {
     pending_.push_back({address, std::move(done)});
   }
   void Poll() override {
+    if (pending_.empty()) return;  // a deque allocates even when empty: keep idle frames free
     std::deque<Pending> due;
     due.swap(pending_);
     for (Pending& p : due) p.done(DownloadResult{false, 0, "offline: " + p.address, {}});
