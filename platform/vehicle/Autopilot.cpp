@@ -1,0 +1,58 @@
+#include "platform/vehicle/Autopilot.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Register.h"
+#include "platform/core/Time.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace tr {
+
+namespace {
+constexpr float kGapGain = 10.0f;       // km/h per metre of gap error
+constexpr float kGapAllowance = 0.5f;   // metres nearer than at switch-on: a little slack to spare
+}
+
+void Autopilot::Awake() { car_ = gameObject().GetComponent<VehicleController>(); }
+
+void Autopilot::KeepPaceWith(VehicleController* leader) {
+  leader_ = leader;
+  if (on_ && leader_ && path_) {
+    gap_ = path_->DistanceAlong(leader_->transform().position()) - path_->DistanceAlong(transform().position()) -
+           kGapAllowance;
+  }
+}
+
+void Autopilot::SetOn(bool value) {
+  on_ = value;
+  follower_.Reset();
+  if (on_) KeepPaceWith(leader_);
+  else if (car_) car_->input = DriveInput();
+}
+
+float Autopilot::PaceSpeed() const {
+  if (!leader_ || !path_) return fullSpeed;
+  float gap = path_->DistanceAlong(leader_->transform().position()) - path_->DistanceAlong(transform().position());
+  float speed = leader_->speed + (gap - gap_) * kGapGain;
+  if (leader_->speed < 1.0f && gap > gap_ - 1.5f) speed = std::max(speed, creepSpeed);
+  return Clamp(speed, 0.0f, fullSpeed);
+}
+
+void Autopilot::FixedUpdate() {
+  if (!on_ || !car_) return;
+  if (!path_ || path_->empty()) {
+    Log::Warn("autopilot on " + gameObject().name + " has no course path");
+    on_ = false;
+    return;
+  }
+  car_->input = follower_.Drive(*path_, *car_, PaceSpeed(), Time::fixedDeltaTime());
+}
+
+TR_REGISTER(Autopilot, tr::Component) {
+  r.Field("fullSpeed", &Autopilot::fullSpeed);
+  r.Property("on", &Autopilot::on, &Autopilot::SetOn);
+}
+
+}  // namespace tr

@@ -1,0 +1,109 @@
+#include "platform/vehicle/CoursePath.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+
+namespace tr {
+
+namespace {
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+constexpr float kMsToKmh = 3.6f;
+}  // namespace
+
+CoursePath::CoursePath(std::vector<Vec3> points) {
+  for (Vec3 p : points) {
+    if (!points_.empty() && Distance(points_.back(), p) < 1e-3f) continue;
+    distances_.push_back(points_.empty() ? 0.0f : distances_.back() + Distance(points_.back(), p));
+    points_.push_back(p);
+  }
+  if (points_.size() < 2) {
+    Log::Error("course path needs two distinct waypoints; it is empty");
+    points_.clear();
+    distances_.clear();
+  }
+}
+
+CoursePath CoursePath::FromChildren(const Object& parent) {
+  std::vector<Vec3> points;
+  for (Object* child : parent.children()) points.push_back(child->transform.position());
+  return CoursePath(std::move(points));
+}
+
+size_t CoursePath::SegmentAt(float distance) const {
+  auto it = std::upper_bound(distances_.begin(), distances_.end(), distance);
+  size_t index = it == distances_.begin() ? 0 : static_cast<size_t>(it - distances_.begin()) - 1;
+  return std::min(index, points_.size() - 2);
+}
+
+float CoursePath::DistanceAlong(Vec3 point, float* lateralOffset) const {
+  if (empty()) return 0;
+  float best = FLT_MAX, along = 0, side = 0;
+  Vec3 flat = Flat(point);
+  for (size_t i = 0; i + 1 < points_.size(); ++i) {
+    Vec3 a = Flat(points_[i]), b = Flat(points_[i + 1]);
+    Vec3 ab = b - a;
+    float t = Clamp(Dot(flat - a, ab) / std::max(1e-9f, ab.SqrLength()), 0.0f, 1.0f);
+    Vec3 closest = a + ab * t;
+    float d = (flat - closest).SqrLength();
+    if (d < best) {
+      best = d;
+      along = distances_[i] + t * (distances_[i + 1] - distances_[i]);
+      Vec3 right = Cross(Vec3::Up(), ab.Normalized());
+      side = Dot(flat - closest, right);
+    }
+  }
+  if (lateralOffset) *lateralOffset = side;
+  return along;
+}
+
+Vec3 CoursePath::PointAt(float distance) const {
+  if (empty()) return {};
+  distance = Clamp(distance, 0.0f, length());
+  size_t i = SegmentAt(distance);
+  float span = std::max(1e-9f, distances_[i + 1] - distances_[i]);
+  return Lerp(points_[i], points_[i + 1], (distance - distances_[i]) / span);
+}
+
+Vec3 CoursePath::DirectionAt(float distance) const {
+  if (empty()) return Vec3::Forward();
+  size_t i = SegmentAt(Clamp(distance, 0.0f, length()));
+  return Flat(points_[i + 1] - points_[i]).Normalized();
+}
+
+float CoursePath::TurnAhead(float distance, float ahead) const {
+  Vec3 from = DirectionAt(distance), to = DirectionAt(distance + ahead);
+  return std::acos(Clamp(Dot(from, to), -1.0f, 1.0f)) * kRadToDeg;
+}
+
+float CoursePath::SafeSpeed(float distance, float ahead, float topSpeed, float grip) const {
+  float safe = topSpeed;
+  // Each bend ahead as an arc: radius from the heading change over a short step.
+  const float step = 10.0f;
+  for (float s = 0; s < ahead; s += step) {
+    float turn = TurnAhead(distance + s, step) * kDegToRad;
+    if (turn < 1e-3f) continue;
+    float radius = step / turn;
+    float cornering = std::sqrt(grip * 9.81f * radius) * kMsToKmh;
+    // Further bends leave room to brake: allow the speed that can be shed by then.
+    float brakingRoom = std::sqrt(cornering / kMsToKmh * cornering / kMsToKmh + 2 * 6.0f * s) * kMsToKmh;
+    safe = std::min(safe, brakingRoom);
+  }
+  return safe;
+}
+
+float CoursePath::FastestTime(float topSpeed, float grip) const {
+  if (empty() || !(topSpeed > 0)) return 0;
+  float seconds = 0;
+  const float step = 5.0f;
+  for (float s = 0; s < length(); s += step) {
+    float ds = std::min(step, length() - s);
+    seconds += ds / (SafeSpeed(s, step, topSpeed, grip) / kMsToKmh);
+  }
+  return seconds;
+}
+
+}  // namespace tr
