@@ -25,8 +25,10 @@ void Component::SetEnabled(bool value) {
   if (object_) object_->world().OnComponentEnabledChanged(*this);
 }
 
+// A destroy requested this frame takes effect at its end: until then the
+// component keeps running like any other.
 bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy() && !object_->IsDestroyed();
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
 namespace {
@@ -42,6 +44,9 @@ void Component::Invoke(std::string_view operation, float seconds) {
 }
 
 void Component::InvokeRepeating(std::string_view operation, float seconds, float repeatRate) {
+  if (!(repeatRate > 0)) {
+    Log::Warn("repeating call of " + std::string(operation) + " needs a positive rate; it runs once");
+  }
   if (Scheduler* s = RequireScheduler()) s->Invoke(*this, operation, seconds, repeatRate);
 }
 

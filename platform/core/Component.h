@@ -96,6 +96,7 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool onEnableCalled_ = false;  // balances OnEnable with OnDisable
+  bool inBuild_ = false;         // added while a build is open: its hooks wait for the build to end
 };
 
 }  // namespace tr

@@ -73,7 +73,7 @@ void Engine::Frame(double realDelta) {
   time_.BeginFrame(realDelta);
   if (beforeFrame) beforeFrame();
   input_.BeginFrame();
-  Services::Current().downloads->Poll();
+  if (DownloadService* downloads = Services::Current().downloads.get()) downloads->Poll();
   RunFixedSteps();
   world_.RunUpdate();
   scheduler_.RunFrame();

@@ -73,10 +73,12 @@ Vec3 Quat::EulerAngles() const {
   float m11 = 1 - 2 * (x * x + z * z);
   float m00 = 1 - 2 * (y * y + z * z);
   float m20 = 2 * (x * z - w * y);
-  float sinPitch = Clamp(-m12, -1.0f, 1.0f);
-  float pitch = std::asin(sinPitch);
+  // atan2 rather than asin: asin loses most of its precision next to straight
+  // up or down, where top-down cameras live.
+  float cosPitch = std::sqrt(m02 * m02 + m22 * m22);
+  float pitch = std::atan2(-m12, cosPitch);
   float yaw, roll;
-  if (std::fabs(sinPitch) < 0.99999f) {
+  if (cosPitch > 1e-3f) {
     yaw = std::atan2(m02, m22);
     roll = std::atan2(m10, m11);
   } else {

@@ -59,12 +59,19 @@ bool Fail(std::string& error, const FieldType& type, const Value& in) {
   return false;
 }
 
+// Whole, and small enough to convert without overflow.
+bool IsWholeNumber(const Value& in, double limit) {
+  return in.IsNumber() && std::floor(in.AsNumber()) == in.AsNumber() && std::fabs(in.AsNumber()) <= limit;
+}
+
 bool CoerceEnum(const FieldType& type, const Value& in, Value& out, std::string& error) {
   int number = 0;
   if (in.Is<std::string>()) {
     if (!type.enumInfo->ValueOf(in.As<std::string>(), number)) return Fail(error, type, in);
-  } else if (in.IsNumber() && std::floor(in.AsNumber()) == in.AsNumber()) {
+  } else if (IsWholeNumber(in, 2147483647.0)) {
     number = static_cast<int>(in.AsNumber());
+    // A number no value has would leave the game in a state it has no name for.
+    if (!type.enumInfo->NameOf(number)) return Fail(error, type, in);
   } else {
     return Fail(error, type, in);
   }
@@ -111,7 +118,11 @@ bool CoerceValue(const FieldType& type, const Value& in, Value& out, std::string
       out = in;
       return true;
     case FieldKind::Int:
-      if (!in.IsNumber() || std::floor(in.AsNumber()) != in.AsNumber()) return Fail(error, type, in);
+      if (in.Is<std::int64_t>()) {
+        out = in;
+        return true;
+      }
+      if (!IsWholeNumber(in, 9.0e18)) return Fail(error, type, in);
       out = Value(static_cast<std::int64_t>(in.AsNumber()));
       return true;
     case FieldKind::Float:

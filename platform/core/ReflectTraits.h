@@ -26,7 +26,10 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static FieldType Type() { return FieldType::Of(FieldKind::Float); }
-  static Value ToValue(T v) { return Value(static_cast<double>(v)); }
+  static Value ToValue(T v) {
+    if constexpr (std::is_same_v<T, float>) return Value(v);  // reads back as its shortest decimal
+    else return Value(static_cast<double>(v));
+  }
   static void FromValue(T& out, const Value& v) { out = static_cast<T>(v.As<double>()); }
 };
 

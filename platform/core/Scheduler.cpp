@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace tr {
 
@@ -18,6 +23,20 @@ Scheduler* currentScheduler = nullptr;
 // Absorbs rounding in summed frame deltas: a wait of exactly 1 s after 60
 // frames of 1/60 s is due, not one frame late.
 constexpr double kDueEpsilon = 1e-6;
+
+// A pooled frame is poisoned while it waits for reuse, so a sanitizer build
+// still catches a routine frame used after it was destroyed.
+void MarkInUse([[maybe_unused]] void* frame, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+  __asan_unpoison_memory_region(frame, size);
+#endif
+}
+
+void MarkFree([[maybe_unused]] void* frame, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+  __asan_poison_memory_region(frame, size);
+#endif
+}
 
 // Coroutine frames by 64-byte size class. Freed frames are kept for reuse.
 class FramePool {
@@ -32,6 +51,7 @@ class FramePool {
     if (!bin.empty()) {
       void* frame = bin.back();
       bin.pop_back();
+      MarkInUse(frame, index * kClassSize);
       return frame;
     }
     if (bin.capacity() < 16) bin.reserve(16);
@@ -44,6 +64,7 @@ class FramePool {
       std::free(frame);
       return;
     }
+    MarkFree(frame, index * kClassSize);
     bins_[index].push_back(frame);
   }
 
@@ -79,6 +100,10 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void BeginWait(RoutinePromise& promise, WaitKind kind, double seconds) {
+  if (std::isnan(seconds)) {
+    Log::Warn("routine wait of NaN seconds; waiting one frame instead");
+    seconds = 0;
+  }
   promise.wait = kind;
   promise.waitSeconds = seconds;
   promise.predicate = nullptr;
@@ -103,9 +128,14 @@ void Scheduler::Clear() {
 
 void Scheduler::Invoke(Component& target, std::string_view operation, float seconds, float repeatRate) {
   const OpInfo* op = target.Class().FindOp(operation);
-  if (!op || op->arg != ArgKind::None) {
+  if (!op) {
     Log::Error("delayed call of unknown operation " + std::string(operation) + " on " +
                target.Class().name + "; it has: " + target.Class().DescribeOps());
+    return;
+  }
+  if (op->arg != ArgKind::None) {
+    Log::Error("delayed call of " + std::string(operation) + " on " + target.Class().name +
+               " refused: a delayed call passes no argument");
     return;
   }
   invokes_.push_back({&target, op, time_.frameScaledTime() + std::max(0.0f, seconds),
@@ -150,7 +180,11 @@ void Scheduler::RunInvokes() {
     } else {
       record.alive = false;
     }
-    op->invoke(target, Value());
+    if (op->isStatic) {
+      op->invokeStatic(Value());
+    } else {
+      op->invoke(target, Value());
+    }
   }
   std::erase_if(invokes_, [](const InvokeRecord& r) { return !r.alive; });
 }
@@ -173,12 +207,12 @@ void Scheduler::Resume(size_t index) {
   Routine::Handle handle = routines_[index].handle;
   std::uint64_t serial = routines_[index].serial;
   handle.promise().wait = WaitKind::None;
-  Routine::Handle outer = std::exchange(running_, handle);
+  routines_[index].resuming = true;
   handle.resume();
-  running_ = outer;
   // Records are only appended while routines run, so the index still holds ours.
   RoutineRecord& record = routines_[index];
   if (record.serial != serial) return;
+  record.resuming = false;
   if (record.stopRequested) {
     // Stopped from inside itself: it ran on to its next wait, now it goes.
     record.handle = handle;
@@ -195,12 +229,24 @@ void Scheduler::Resume(size_t index) {
       Log::Error("routine failed");
     }
   }
-  if (handle.done()) DestroyRoutine(routines_[index]);
+  if (!handle.done()) return;
+  DestroyRoutine(routines_[index]);
+  ResumeWaitersOf(serial);
+}
+
+// A routine waiting for another one goes on as soon as that one has run to its end.
+void Scheduler::ResumeWaitersOf(std::uint64_t serial) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    const RoutineRecord& record = routines_[i];
+    if (!record.handle || record.resuming) continue;
+    const RoutinePromise& promise = record.handle.promise();
+    if (promise.wait == WaitKind::Routine && promise.waitFor == serial) Resume(i);
+  }
 }
 
 void Scheduler::DestroyRoutine(RoutineRecord& record) {
   if (!record.handle) return;
-  if (record.handle == running_) {
+  if (record.resuming) {
     // A frame cannot be destroyed while it executes; Resume finishes the job.
     record.stopRequested = true;
     record.handle = {};

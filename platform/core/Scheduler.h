@@ -58,10 +58,12 @@ class Scheduler {
     Component* owner;
     std::uint64_t serial;
     bool stopRequested = false;
+    bool resuming = false;  // its frame is executing (perhaps below a routine it started)
   };
 
   bool IsDue(const RoutinePromise& promise) const;
   void Resume(size_t index);
+  void ResumeWaitersOf(std::uint64_t serial);
   void RunRoutines();
   void RunInvokes();
   void DestroyRoutine(RoutineRecord& record);
@@ -72,7 +74,6 @@ class Scheduler {
   std::vector<RoutineRecord> routines_;
   std::uint64_t nextSerial_ = 1;
   bool routinesDirty_ = false;
-  Routine::Handle running_;
 };
 
 }  // namespace tr

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 
 namespace tr {
@@ -26,7 +28,14 @@ float Time::unscaledDeltaTime() { return static_cast<float>(Clock().realDelta())
 float Time::time() { return static_cast<float>(Clock().scaledTime()); }
 float Time::unscaledTime() { return static_cast<float>(Clock().realTime()); }
 float Time::timeScale() { return Clock().scale(); }
+namespace {
+bool UsableScale(float scale) { return std::isfinite(scale) && scale >= 0; }
+}  // namespace
+
+void Time::SetScale(float scale) { scale_ = UsableScale(scale) ? scale : 0; }
+
 void Time::SetTimeScale(float scale) {
+  if (!UsableScale(scale)) Log::Warn("time scale " + std::to_string(scale) + " refused; using 0");
   float before = Clock().scale();
   Clock().SetScale(scale);
   if (Clock().scale() != before) Trace::Shared().Emit("timescale", {Clock().scale()});
@@ -38,7 +47,7 @@ std::int64_t Time::frameCount() { return Clock().frame(); }
 
 void Time::BeginFrame(double realDelta) {
   ++frame_;
-  realDelta_ = std::max(0.0, realDelta);
+  realDelta_ = std::isfinite(realDelta) ? std::max(0.0, realDelta) : 0.0;
   realTime_ += realDelta_;
   scaledDelta_ = std::min(realDelta_ * scale_, kMaximumDeltaTime);
   scaledTime_ += scaledDelta_;

@@ -27,7 +27,7 @@ class Time {
   void BeginFixedStep();
   void EndFixedStep();
   void OnSceneLoaded() { levelLoadTime_ = scaledTime_; }
-  void SetScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
+  void SetScale(float scale);  // negative, infinite or NaN: 0
 
   double scaledTime() const { return inFixedStep_ ? fixedTime_ : scaledTime_; }
   double frameScaledTime() const { return scaledTime_; }

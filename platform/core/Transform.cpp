@@ -88,17 +88,19 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
   SetRotation(Quat::LookRotation(direction, worldUp));
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation() * tr::Scale(lossyScale(), local);
-}
+// Points go through the full chain of matrices: a turned child of a stretched
+// parent is stretched along the parent's axes, which one rotation and one
+// scale cannot express.
+Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Vec3 local = rotation().Inverse() * (world - position());
-  Vec3 s = lossyScale();
-  auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; };
-  return {safeDiv(local.x, s.x), safeDiv(local.y, s.y), safeDiv(local.z, s.z)};
+  return LocalToWorld().InverseAffine().MultiplyPoint(world);
 }
 
-Mat4 Transform::LocalToWorld() const { return Mat4::TRS(position(), rotation(), lossyScale()); }
+Mat4 Transform::LocalToWorld() const {
+  Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+  Transform* p = parent();
+  return p ? p->LocalToWorld() * local : local;
+}
 
 }  // namespace tr

@@ -9,6 +9,15 @@
 
 namespace tr {
 
+Value::Value(float v) : data(double{v}) {
+  if (!std::isfinite(v)) return;
+  char buffer[64];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
+  double shortest = 0;
+  std::from_chars(buffer, written.ptr, shortest);
+  data = shortest;
+}
+
 bool Value::IsNull() const {
   if (Is<std::monostate>()) return true;
   if (Is<Object*>()) return As<Object*>() == nullptr;
@@ -28,8 +37,9 @@ std::string FormatNumber(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return "0";
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Fixed notation: the shortest form alone would write 1000000 as "1e+06".
+  char buffer[400];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 
@@ -37,7 +47,7 @@ std::string FormatNumber(float value) {
   if (std::isnan(value) || std::isinf(value)) return FormatNumber(double{value});
   if (value == 0) return "0";
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 

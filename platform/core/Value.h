@@ -25,7 +25,7 @@ struct Value {
   Value(bool v) : data(v) {}
   Value(int v) : data(std::int64_t{v}) {}
   Value(std::int64_t v) : data(v) {}
-  Value(float v) : data(double{v}) {}
+  Value(float v);  // kept as the double nearest its shortest decimal form: 0.1f reads 0.1
   Value(double v) : data(v) {}
   Value(const char* v) : data(std::string(v)) {}
   Value(std::string v) : data(std::move(v)) {}

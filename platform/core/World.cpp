@@ -103,13 +103,30 @@ void World::EndBuild() {
   if (buildDepth_ == 0 || --buildDepth_ > 0) return;
   std::vector<Component*> built;
   built.swap(builtInScope_);
-  for (Component* c : built) ApplyPresets(*c);
+  for (Component* c : built) {
+    c->inBuild_ = false;
+    ApplyPresets(*c);
+  }
   for (Component* c : built) {
     if (!c->destroyed_ && c->object_->activeInHierarchy_ && !c->object_->IsDestroyed()) Awaken(*c);
   }
 }
 
-void World::AddPreset(FieldPreset preset) { presets_.push_back(std::move(preset)); }
+void World::AddPreset(FieldPreset preset) {
+  const ClassInfo* type = ClassRegistry::Get().Find(preset.className);
+  if (!type) {
+    Log::Error("preset for unknown class " + preset.className + "; classes are " +
+               ClassRegistry::Get().DescribeClasses());
+    return;
+  }
+  const FieldInfo* field = type->FindField(preset.fieldName);
+  if (!field || field->isStatic) {
+    Log::Error("preset " + preset.className + "." + preset.fieldName + " names no instance field; " +
+               preset.className + " has " + type->DescribeFields());
+    return;
+  }
+  presets_.push_back(std::move(preset));
+}
 
 void World::ApplyPresets(Component& component) {
   for (const FieldPreset& preset : presets_) {
@@ -130,6 +147,7 @@ void World::ApplyPresets(Component& component) {
 void World::OnComponentAdded(Component& component) {
   components_.push_back(&component);
   if (IsBuilding()) {
+    component.inBuild_ = true;
     builtInScope_.push_back(&component);
     return;
   }
@@ -139,6 +157,7 @@ void World::OnComponentAdded(Component& component) {
 
 // Created (first time only), then enabled: one component at a time, as activation goes.
 void World::Awaken(Component& c) {
+  if (c.inBuild_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
@@ -169,8 +188,9 @@ void World::Deactivate(Object& object) {
   if (onObjectDeactivated) onObjectDeactivated(object);
 }
 
+// Also while a build is open: what it is building waits (see Awaken), but
+// objects that were already live are switched at once.
 void World::OnActivationChanged(const std::vector<Object*>& changed) {
-  if (IsBuilding()) return;
   for (Object* object : changed) {
     if (object->IsDestroyed()) continue;
     if (object->activeInHierarchy_) {
@@ -182,7 +202,7 @@ void World::OnActivationChanged(const std::vector<Object*>& changed) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
-  if (IsBuilding() || !c.awoken_ || c.destroyed_ || !c.object_->activeInHierarchy_) return;
+  if (c.inBuild_ || !c.awoken_ || c.destroyed_ || !c.object_->activeInHierarchy_) return;
   if (c.enabled_ && !c.onEnableCalled_) {
     c.onEnableCalled_ = true;
     c.OnEnable();

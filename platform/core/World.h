@@ -43,8 +43,9 @@ class World {
   const std::vector<Object*>& Roots() const { return roots_; }
   size_t ObjectCount() const { return objects_.size(); }
 
-  // While a build is open, hooks wait: a scene or a prefab is put together
-  // first, then everything active gets created and enabled in creation order.
+  // While a build is open, the hooks of what it adds wait: a scene or a prefab
+  // is put together first, then everything active gets created and enabled in
+  // creation order. Objects that were live before keep reacting at once.
   void BeginBuild();
   void EndBuild();
   bool IsBuilding() const { return buildDepth_ > 0; }

@@ -13,21 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Fadable.h"
 #include "platform/core/Tween.h"
-
-namespace {
-// Counts heap allocations only while a test asks, so the rest of the suite is unaffected.
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocationCount{0};
-}  // namespace
-
-// Not inlined, so the compiler never pairs a caller's new with the free inside.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (countAllocations.load(std::memory_order_relaxed)) allocationCount.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCount.h"
 
 namespace tr {
 namespace {
@@ -366,11 +352,9 @@ TEST_F(TweenTest, AdvancingAThousandTweensAllocatesNothing) {
   }
   TweenManager& tweens = engine.tweens();
   tweens.Advance(kFrame, kFrame);  // warm
-  allocationCount = 0;
-  countAllocations = true;
+  testsupport::AllocationCount count;
   for (int frame = 0; frame < 90; ++frame) tweens.Advance(kFrame, kFrame);  // the scale tweens finish
-  countAllocations = false;
-  EXPECT_EQ(allocationCount.load(), 0);
+  EXPECT_EQ(count.Stop(), 0);
   EXPECT_EQ(tweens.RunningCount(), 800u);
   EXPECT_GT(sink, 0);
 }
