@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/testing/RawStoreFile.h"
 
 namespace tr {
 namespace {
@@ -208,10 +208,7 @@ void MakeStore(const std::string& path) {
 void Truncate(const std::string& path, std::uintmax_t size) { fs::resize_file(path, size); }
 
 void ExecRaw(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
+  EXPECT_EQ(tr::storetest::ExecuteOnStoreFile(path, sql), "");
 }
 
 void ScribblePage(const std::string& path, int pageNumber) {
