@@ -1,0 +1,104 @@
+#include "platform/script/HeadlessSession.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/script/ScriptSession.h"
+#include "platform/services/Services.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace tr {
+
+namespace {
+
+bool ReadScript(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return true;
+}
+
+// Process-wide hooks the session installs, taken back in reverse on the way
+// out, after the engine (whose last hooks may still sound, write or trace).
+class Installed {
+ public:
+  Installed(Services& services, AudioBackend& audio, std::ostream* traceSink) {
+    Services::SetCurrent(&services);
+    Audio::SetBackend(&audio);
+    AudioListener::Reset();
+    Trace::Shared().sink = traceSink;
+  }
+  ~Installed() {
+    Trace::Shared().sink = nullptr;
+    Audio::SetBackend(nullptr);
+    Services::SetCurrent(nullptr);
+  }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+};
+
+int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options, const std::string& script,
+          const std::function<void(SceneManager&)>& addScenes) {
+  std::ofstream traceFile;
+  std::ostream* sink = nullptr;
+  if (options.tracePath && *options.tracePath == "-") {
+    sink = &std::cout;
+  } else if (options.tracePath) {
+    traceFile.open(*options.tracePath, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      std::cerr << *options.tracePath << ": cannot write the trace there\n";
+      return 2;
+    }
+    sink = &traceFile;
+  }
+  KeyValueStore store((dataFolder / "progress.sqlite").string());
+  Services services = MakeRecordingServices();
+  std::unique_ptr<AudioBackend> audio = MakeSilentAudio();
+  Installed installed(services, *audio, sink);
+  Engine engine;
+  engine.SetStore(&store);
+  if (addScenes) addScenes(engine.scenes());
+  ScriptSession session(engine, options.seed);
+  int code = session.Run(script, options.scriptPath);
+  Trace::Shared().sink = nullptr;  // what the engine's teardown does is not part of the session
+  return code;
+}
+
+}  // namespace
+
+int RunHeadlessSession(const SessionOptions& options, const std::function<void(SceneManager&)>& addScenes) {
+  std::string script;
+  if (!ReadScript(options.scriptPath, script)) {
+    std::cerr << options.scriptPath << ": expected a readable script file, found none\n";
+    return 2;
+  }
+  std::optional<TempDataFolder> temporary;
+  std::filesystem::path dataFolder;
+  try {
+    if (options.dataDir) {
+      dataFolder = ResolveDataFolder(options.dataDir);
+    } else {
+      temporary.emplace();
+      dataFolder = temporary->Path();
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "data folder: " << error.what() << '\n';
+    return 2;
+  }
+  Log::Init((dataFolder / "tether.log").string(), true);
+  int code = RunIn(dataFolder, options, script, addScenes);
+  Log::Init("", false);  // lets go of the log file before a temporary folder goes
+  return code;
+}
+
+}  // namespace tr

@@ -1,0 +1,27 @@
+#pragma once
+// A whole scripted session with no window, as `tether --headless` runs it:
+// a data folder (the given one, or a fresh temporary one removed afterwards),
+// the log in it, the store at <data>/progress.sqlite, recording services, the
+// silent audio backend, the trace written as JSON Lines, then the script.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tr {
+
+class SceneManager;
+
+struct SessionOptions {
+  SessionOptions() = default;
+  std::string scriptPath;
+  std::optional<std::string> tracePath;  // "-": standard output
+  std::optional<std::string> dataDir;
+  std::uint64_t seed = 0;
+};
+
+// The exit code: 0 every check held, 1 a check failed, 2 the script (or its
+// data folder, or its trace file) was unusable.
+int RunHeadlessSession(const SessionOptions& options, const std::function<void(SceneManager&)>& addScenes);
+
+}  // namespace tr
