@@ -219,7 +219,10 @@ ClassRegistry& ClassRegistry::Get() {
   return registry;
 }
 
-void ClassRegistry::Add(ClassInfo* info) { classes_[info->name] = info; }
+void ClassRegistry::Add(ClassInfo* info) {
+  auto [it, added] = classes_.emplace(info->name, info);
+  if (!added) Log::Error("two classes registered as " + info->name + "; the first one stays");
+}
 
 const ClassInfo* ClassRegistry::Find(std::string_view className) const {
   auto it = classes_.find(className);

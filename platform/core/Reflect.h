@@ -50,6 +50,7 @@ struct FieldInfo {
   std::string name;
   FieldType type;
   bool isStatic = false;
+  bool isConstant = false;  // class-wide and read-only
   std::function<Value(const Component*)> get;           // instance fields
   std::function<void(Component*, const Value&)> set;    // value already coerced
   std::function<Value()> getStatic;                     // class-wide fields

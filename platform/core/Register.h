@@ -99,6 +99,7 @@ class Registrar {
   Registrar& Constant(std::string name, M value) {
     FieldInfo field{name, ValueTraits<M>::Type()};
     field.isStatic = true;
+    field.isConstant = true;
     field.getStatic = [value] { return ValueTraits<M>::ToValue(value); };
     field.setStatic = [name](const Value&) { LogConstantWrite(name); };
     info_.fields.push_back(std::move(field));

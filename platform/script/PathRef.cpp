@@ -35,6 +35,7 @@ PathRef StaticFieldRef(const FieldInfo& field, std::string text) {
   ref.type = field.type;
   const FieldInfo* info = &field;
   ref.get = [info] { return info->getStatic(); };
+  if (info->isConstant) return ref;  // no setter: writing it is a failed check, like any read-only path
   ref.set = [info, text](const Value& v) { info->setStatic(CoerceFor(info->type, v, text)); };
   return ref;
 }
