@@ -1,14 +1,64 @@
 #include "content/MenuScene.h"
 
 #include "content/SoundTable.h"
+#include "content/level/LevelUiKit.h"
+#include "content/menu/GaragePage.h"
+#include "content/menu/MenuBackdrop.h"
+#include "content/menu/MenuPages.h"
 #include "game/menus/PageHandler.h"
+#include "platform/core/Asset.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 
 namespace content {
 
+namespace {
+
+struct MenuPageSet {
+  tr::Object* menu = nullptr;
+  tr::Object* garage = nullptr;
+  tr::Object* levelSelection = nullptr;
+  tr::Object* store = nullptr;
+  tr::Object* settings = nullptr;
+};
+
+// Created after the pages: its creation opens the first of them.
+void BuildPageHandler(tr::World& world, const MenuPageSet& pages) {
+  auto* handler = world.CreateObject("PageHandler")->AddComponent<PageHandler>();
+  handler->menuPage = pages.menu;
+  handler->upgradePage = pages.garage;
+  handler->levelSelectionPage = pages.levelSelection;
+  handler->storePage = pages.store;
+  handler->settingsPages = pages.settings;
+  handler->upgradeEnvironment = pages.garage ? GarageEnvironmentOf(*pages.garage) : nullptr;
+  if (!handler->upgradeEnvironment) tr::Log::Warn("the garage brought no surroundings to switch with its page");
+  handler->MenuSound = tr::AssetLibrary::Get().Clip("music_menu");
+}
+
+}  // namespace
+
+// Later siblings draw on top: the pages, then the loading overlay, the
+// name-entry page and the exit page.
 void BuildMenuScene(tr::World& world) {
   AddSoundPlayer(*world.CreateObject("SoundManager"), "music_menu");
-  world.CreateObject("PageHandler")->AddComponent<PageHandler>();
+  world.CreateObject("EventSystem")->AddComponent<tr::EventSystem>();
+  tr::Object* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<tr::Canvas>();
+  tr::Object* pagesRoot = levelui::Group(world, *canvas, "Pages", levelui::Fill());
+  tr::Object* loading = menu::BuildLoadingOverlay(world, *canvas);
+  MenuPageSet pages;
+  pages.menu = menu::BuildMainMenuPage(world, *pagesRoot);
+  pages.garage = BuildGaragePage(world, *pagesRoot);
+  pages.levelSelection = menu::BuildLevelSelectionPage(world, *pagesRoot, loading);
+  pages.store = menu::BuildStorePage(world, *pagesRoot);
+  pages.settings = menu::BuildSettingsPage(world, *pagesRoot);
+  menu::BuildEnterNamePage(world, *canvas);
+  menu::BuildExitPage(world, *canvas);
+  BuildPageHandler(world, pages);
+  menu::BuildMenuBackdrop(world);
 }
 
 }  // namespace content

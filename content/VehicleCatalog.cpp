@@ -1,5 +1,7 @@
 #include "content/VehicleCatalog.h"
 
+#include <algorithm>
+
 namespace content {
 
 // Prices rise with the square of the index, so the last vehicles take many
@@ -42,6 +44,25 @@ const std::array<VehicleSpec, kVehicleCount>& VehicleCatalog() {
   }};
   // clang-format on
   return catalog;
+}
+
+// The catalogue's height is the whole vehicle's: a lower body with the cabin
+// on it, in the proportions the level's cars are drawn with; tall vehicles
+// ride on bigger wheels.
+tr::VehicleLook VehicleLookOf(const VehicleSpec& vehicle) {
+  constexpr float kTallBody = 1.6f;  // metres: from here on the bigger wheels
+  tr::VehicleLook look;
+  tr::Vec3 size = vehicle.bodySize;
+  look.wheelRadius = size.y > kTallBody ? 0.4f : 0.35f;
+  look.axleHeight = look.wheelRadius;
+  look.bodyLift = 0.05f;
+  look.bodySize = {size.x, size.y * 0.55f, size.z};
+  look.cabinSize = {size.x * 0.85f, size.y * 0.45f, size.z * 0.5f};
+  look.cabinShift = -size.z * 0.06f;
+  look.wheelBase = std::clamp(size.z * 0.6f, 2.4f, 3.6f);
+  look.trackWidth = size.x - 0.3f;
+  look.bodyColor = vehicle.color;
+  return look;
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/graphics/VehicleVisual.h"
 
 namespace content {
 
@@ -25,5 +26,8 @@ struct VehicleSpec {
 inline constexpr int kVehicleCount = 30;
 
 const std::array<VehicleSpec, kVehicleCount>& VehicleCatalog();
+
+// What the vehicle looks like on the garage's stand, from its body size and paint.
+tr::VehicleLook VehicleLookOf(const VehicleSpec& vehicle);
 
 }  // namespace content

@@ -1,0 +1,42 @@
+#include "content/level/LevelUiKit.h"
+#include "content/menu/MenuPages.h"
+#include "platform/core/Asset.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content::menu {
+
+namespace {
+constexpr int kTitleSize = 44;
+constexpr int kCoinSize = 30;
+}  // namespace
+
+tr::Object* PageRoot(tr::World& world, tr::Object& parent, const char* name, const char* title) {
+  tr::Object* page = levelui::Group(world, parent, name, levelui::Fill());
+  tr::Image* banner =
+      levelui::Panel(world, *page, "TitleBanner", levelui::At({0.5f, 1}, {0, -55}, {620, 84}), levelui::kCard);
+  banner->raycastTarget = false;
+  levelui::Label(world, banner->gameObject(), "Title", title, levelui::Fill(), kTitleSize, levelui::kAccent);
+  page->SetActive(false);
+  return page;
+}
+
+tr::Text* CoinBadge(tr::World& world, tr::Object& page) {
+  tr::Image* badge =
+      levelui::Panel(world, page, "CoinBadge", levelui::At({1, 1}, {-150, -50}, {240, 64}), levelui::kCard);
+  tr::Image* coin = levelui::Panel(world, badge->gameObject(), "Coin", levelui::At({0, 0.5f}, {36, 0}, {44, 44}),
+                                   levelui::kAccent);
+  coin->sprite = tr::AssetLibrary::Get().Picture("coin");
+  coin->raycastTarget = false;
+  return levelui::Label(world, badge->gameObject(), "Coins", "0", levelui::At({0.5f, 0.5f}, {24, 0}, {160, 56}),
+                        kCoinSize);
+}
+
+void Bind(tr::Button& button, tr::Component* target, const char* operation, tr::Value argument) {
+  button.onClick.bindings.push_back(tr::ButtonBinding(target, operation, std::move(argument)));
+}
+
+}  // namespace content::menu

@@ -1,0 +1,27 @@
+#pragma once
+// Buttons that go through their page's named-button dispatcher: each is bound
+// to the dispatcher's StringName with its own name, and the dispatcher turns
+// the name into the page operation.
+#include <span>
+#include <vector>
+
+#include "content/level/LevelUiKit.h"
+
+namespace content::menu {
+
+struct NamedButtonSpec {
+  const char* name;     // the name the dispatcher knows
+  const char* caption;  // what the player reads
+  levelui::Place place;
+};
+
+// The page's dispatcher, added on first need; null (logged) when the game has
+// no dispatcher class.
+tr::Component* PageDispatcher(tr::Object& page);
+
+// Buttons under `parent` that hand their names to the dispatcher of `page`;
+// without a dispatcher they are laid out but unbound. In the order of `specs`.
+std::vector<tr::Button*> AddNamedButtons(tr::World& world, tr::Object& parent, tr::Object& page,
+                                         std::span<const NamedButtonSpec> specs);
+
+}  // namespace content::menu

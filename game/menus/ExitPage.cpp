@@ -1,0 +1,56 @@
+#include "game/menus/ExitPage.h"
+
+#include "game/ads/ZorvaneXMLReader.h"
+#include "game/menus/MenuSteps.h"
+#include "game/state/LiveCall.h"
+#include "platform/core/Register.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/services/Services.h"
+
+ExitPage* ExitPage::_instance = nullptr;
+
+namespace {
+
+std::string ActiveSceneName() {
+  tr::SceneManager* scenes = tr::SceneManager::Current();
+  return scenes ? scenes->ActiveSceneName() : std::string();
+}
+
+}  // namespace
+
+void ExitPage::Awake() { _instance = this; }
+
+void ExitPage::OnEnable() { tr::Time::SetTimeScale(0); }
+
+// Whatever speed the game ran at before, it comes back at normal speed.
+void ExitPage::OnDisable() { tr::Time::SetTimeScale(1); }
+
+void ExitPage::Yes() {
+  tr::Services& services = tr::Services::Current();
+  if (services.app) services.app->Quit();
+}
+
+void ExitPage::No() { gameObject().SetActive(false); }
+
+void ExitPage::RateUs() { CallIfLive("AdScript", "RateApp"); }
+
+void ExitPage::MoreGamesLink() {
+  MenuSteps::OpenLinkAndReport(developerPageLink, "Fail", "MoreGamesClickedInExit" + ActiveSceneName());
+}
+
+void ExitPage::ExitGameLink() {
+  const ZorvaneXMLReader* config = ZorvaneXMLReader::mee;
+  MenuSteps::OpenLinkAndReport(config ? config->ExitAdImageLink : std::string(), "Fail",
+                               "ExitAdClicked" + ActiveSceneName());
+}
+
+TR_REGISTER(ExitPage, tr::Component) {
+  r.Instance(&ExitPage::_instance);
+  r.Field("developerPageLink", &ExitPage::developerPageLink);
+  r.Op("Yes", &ExitPage::Yes);
+  r.Op("No", &ExitPage::No);
+  r.Op("RateUs", &ExitPage::RateUs);
+  r.Op("MoreGamesLink", &ExitPage::MoreGamesLink);
+  r.Op("ExitGameLink", &ExitPage::ExitGameLink);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The exit page, opened over any scene by the back key: the game stands
+// still while it is up. It offers quitting, staying, rating the game, the
+// maker's other games and the exit advert's link.
+#include <string>
+
+#include "platform/core/Component.h"
+
+class ExitPage : public tr::Component {
+  TR_COMPONENT(ExitPage)
+
+ public:
+  static ExitPage* _instance;
+
+  std::string developerPageLink = "https://play.google.com/store/apps/developer?id=Tether+Rush+Games";
+
+  void Yes();
+  void No();
+  void RateUs();
+  void MoreGamesLink();
+  void ExitGameLink();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Steps the menu pages share: showing optional scene objects, coin labels,
+// clips of the scene's sound player and the page announcements to the ad
+// director, which runs only when the loader scene started it.
+#include <string>
+
+namespace tr {
+class Component;
+class Object;
+class Text;
+}  // namespace tr
+
+namespace MenuSteps {
+
+// Pages the menu scene announces to the ad director.
+inline constexpr int kAdPageMenu = 0;
+inline constexpr int kAdPageUpgrade = 1;
+inline constexpr int kAdPageLevelSelection = 2;
+
+// Sound clip indices the menus play.
+inline constexpr int kSoundMusic = 0;
+inline constexpr int kSoundStep = 1;
+inline constexpr int kSoundClick = 2;
+
+// A missing scene reference is skipped: every reference is optional.
+void SetShown(tr::Object* object, bool shown);
+void SetShown(const tr::Component* widget, bool shown);
+// Writes the stored coin total, in decimal, into the label.
+void ShowStoredCoins(tr::Text* label);
+void PlaySound(int soundIndex);
+// Tells the ad director, when it runs, that a menu page was shown (always with level 1).
+void AnnouncePage(int adPage);
+// Opens a link and sends an analytics progression event with one text.
+void OpenLinkAndReport(const std::string& link, const std::string& status, const std::string& text);
+
+}  // namespace MenuSteps
