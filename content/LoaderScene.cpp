@@ -2,6 +2,7 @@
 
 #include "content/LoaderBoot.h"
 #include "content/SoundTable.h"
+#include "game/ads/ZorvaneXMLReader.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -53,7 +54,12 @@ void BuildLoaderScene(tr::World& world) {
   tr::Object* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<tr::Canvas>();
   BuildLoadingPage(world, *canvas);
-  world.CreateObject("Loader")->AddComponent<LoaderBoot>();
+  // The loader object lives for the whole run: the configuration it carries
+  // is read by every later scene.
+  tr::Object* loader = world.CreateObject("Loader");
+  loader->AddComponent<ZorvaneXMLReader>();
+  loader->AddComponent<LoaderBoot>();
+  world.MarkSurvivesLoad(loader);
   AddSoundPlayer(*world.CreateObject("SoundManager"), "music_menu");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/script/ScriptSession.h"
@@ -67,6 +68,7 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
   Installed installed(services, *audio, sink);
   Engine engine;
   engine.SetStore(&store);
+  PhysicsWorld physics(engine);
   if (addScenes) addScenes(engine.scenes());
   ScriptSession session(engine, options.seed);
   int code = session.Run(script, options.scriptPath);
