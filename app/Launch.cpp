@@ -4,6 +4,9 @@
 
 #include "content/Scenes.h"
 #include "platform/script/HeadlessSession.h"
+#ifdef TETHER_HAS_WINDOW
+#include "platform/window/WindowApp.h"
+#endif
 
 namespace app {
 
@@ -18,16 +21,33 @@ int RunHeadless(const LaunchOptions& options) {
   session.scriptPath = *options.scriptPath;
   session.tracePath = options.tracePath;
   session.dataDir = options.dataDir;
-  session.seed = options.seed;
+  session.seed = options.seed.value_or(0);
   return tr::RunHeadlessSession(session, &content::AddGameScenes);
 }
+
+#ifdef TETHER_HAS_WINDOW
+int RunInWindow(const LaunchOptions& options) {
+  tr::WindowOptions window;
+  window.screenshotPath = options.screenshotPath;
+  window.screenshotAfter = options.screenshotAfter;
+  window.scriptPath = options.scriptPath;
+  window.tracePath = options.tracePath;
+  window.dataDir = options.dataDir;
+  window.seed = options.seed;
+  return tr::RunWindowed(window, &content::AddGameScenes);
+}
+#endif
 
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
   if (options.headless) return RunHeadless(options);
+#ifdef TETHER_HAS_WINDOW
+  return RunInWindow(options);
+#else
   std::cerr << "tether: this build has no window; run a scripted session with --headless --script FILE\n";
   return 2;
+#endif
 }
 
 }  // namespace app

@@ -12,7 +12,7 @@ struct LaunchOptions {
   std::optional<std::string> scriptPath;
   std::optional<std::string> tracePath;
   std::optional<std::string> dataDir;
-  std::uint64_t seed = 0;
+  std::optional<std::uint64_t> seed;
   std::optional<std::string> screenshotPath;
   double screenshotAfter = 0;
 };
