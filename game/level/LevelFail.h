@@ -1,6 +1,12 @@
 #pragma once
-// The level-fail popup. `isLevelFail` tells the menu a result was shown.
+// The level-fail popup: shows the coin total, reports the page to the ad
+// director a second after it is shown, and its retry returns to the menu.
+// `isLevelFail` tells the menu a result was shown.
 #include "platform/core/Component.h"
+
+namespace tr {
+class Text;
+}
 
 class LevelFail : public tr::Component {
   TR_COMPONENT(LevelFail)
@@ -8,6 +14,14 @@ class LevelFail : public tr::Component {
  public:
   static LevelFail* _instance;
   static bool isLevelFail;
+  tr::Text* totalCoinsText = nullptr;
 
-  void Awake() override;
+  void UpdateCoinText();
+  void AdStep();
+  void RetryClick();
+
+  void OnEnable() override;
+
+ private:
+  bool shownBefore_ = false;
 };

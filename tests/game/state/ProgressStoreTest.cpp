@@ -87,7 +87,9 @@ TEST_F(ProgressStoreTest, AccessorPairsUseTheirOwnKeys) {
   EXPECT_FALSE(store.HasKey("isShareDone"));
 }
 
-TEST(ClassWideValues, AreRegisteredWithTheirStartingValues) {
+// Their starting values are checked in a fresh process by the scenario
+// class_wide_start_values; here other tests may already have moved them.
+TEST(ClassWideValues, AreRegisteredWithTheirTypes) {
   struct Case {
     const char* className;
     const char* field;
@@ -107,7 +109,7 @@ TEST(ClassWideValues, AreRegisteredWithTheirStartingValues) {
     const tr::FieldInfo* field = type->FindField(c.field);
     ASSERT_NE(field, nullptr) << c.className << "." << c.field;
     ASSERT_TRUE(field->isStatic);
-    EXPECT_EQ(field->getStatic().ToString(), c.expected.ToString()) << c.className << "." << c.field;
+    EXPECT_EQ(field->getStatic().KindName(), c.expected.KindName()) << c.className << "." << c.field;
   }
 }
 

@@ -1,0 +1,51 @@
+// What covers everything else: the finish celebration, the loading overlay
+// and the screen fader.
+#include "content/level/LevelUiKit.h"
+#include "content/level/LevelUiParts.h"
+#include "game/level/GameManager.h"
+#include "game/level/LCEffect.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content::levelui {
+
+namespace {
+
+struct Burst {
+  const char* name;
+  tr::Vec2 anchor;
+  tr::Vec2 size;
+};
+
+// Star bursts round the top of the screen; they never take a tap.
+constexpr Burst kBursts[] = {
+    {"BurstLeft", {0.2f, 0.8f}, {160, 160}},
+    {"BurstCentre", {0.5f, 0.88f}, {220, 220}},
+    {"BurstRight", {0.8f, 0.8f}, {160, 160}},
+};
+
+void BuildCelebration(tr::World& world, tr::Object& canvas) {
+  tr::Object* holder = Group(world, canvas, "LCEffect", Fill());
+  auto* effect = holder->AddComponent<LCEffect>();
+  for (const Burst& burst : kBursts) {
+    tr::Image* star = Panel(world, *holder, burst.name, At(burst.anchor, {0, 0}, burst.size), kAccent);
+    star->raycastTarget = false;
+    star->gameObject().SetActive(false);
+    effect->levelCompleteEffect.push_back(&star->gameObject());
+  }
+}
+
+}  // namespace
+
+void BuildOverlays(tr::World& world, tr::Object& canvas, GameManager& level) {
+  BuildCelebration(world, canvas);
+  tr::Image* loading = Panel(world, canvas, "Loading", Fill(), tr::Color::Black());
+  Label(world, loading->gameObject(), "LoadingText", "Loading...", At({0.5f, 0.5f}, {0, 0}, {500, 80}), 44);
+  level.loading = &loading->gameObject();  // hidden by the level controller when it is created
+  level.screenFader = Panel(world, canvas, "ScreenFader", Fill(), tr::Color::Clear());
+  level.screenFader->raycastTarget = false;
+  level.screenFader->gameObject().SetActive(false);
+}
+
+}  // namespace content::levelui

@@ -1,0 +1,91 @@
+// What scene data, button bindings, delayed calls and scripts reach by name.
+#include "game/level/GameManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+TR_REGISTER(GameManager, tr::Component) {
+  r.Instance(&GameManager::_instance);
+  r.StaticField("playWithoutChain", &GameManager::playWithoutChain);
+  r.StaticField("cameFromMenu", &GameManager::cameFromMenu);
+  r.Field("eRaceResults", &GameManager::eRaceResults);
+  r.Field("levels", &GameManager::levels);
+  r.Field("player_Vehicle", &GameManager::player_Vehicle);
+  r.Field("ai_Vehicle", &GameManager::ai_Vehicle);
+  r.Field("screenFader", &GameManager::screenFader);
+  r.Field("instruction_1", &GameManager::instruction_1);
+  r.Field("instruction_2", &GameManager::instruction_2);
+  r.Field("levelCompletePage", &GameManager::levelCompletePage);
+  r.Field("levelFailPage", &GameManager::levelFailPage);
+  r.Field("pausePage", &GameManager::pausePage);
+  r.Field("preLevelFailPage", &GameManager::preLevelFailPage);
+  r.Field("outOfTimeTxt", &GameManager::outOfTimeTxt);
+  r.Field("isLevelComplete", &GameManager::isLevelComplete);
+  r.Field("isLevelFail", &GameManager::isLevelFail);
+  r.Field("isPreLevelFail", &GameManager::isPreLevelFail);
+  r.Field("levelReward", &GameManager::levelReward);
+  r.Field("isTesting", &GameManager::isTesting);
+  r.Field("testingLevel", &GameManager::testingLevel);
+  r.Field("testing_PlayerVehicle", &GameManager::testing_PlayerVehicle);
+  r.Field("testing_aiVehicle", &GameManager::testing_aiVehicle);
+  r.Field("totalCoins", &GameManager::totalCoins);
+  r.Field("myVehicle", &GameManager::myVehicle);
+  r.Field("aiVehicle", &GameManager::aiVehicle);
+  r.Field("myLevel", &GameManager::myLevel);
+  r.Field("playBgSound", &GameManager::playBgSound);
+  r.Field("isReverse", &GameManager::isReverse);
+  r.Field("help", &GameManager::help);
+  r.Field("handHelp", &GameManager::handHelp);
+  r.Field("chainJointLeft", &GameManager::chainJointLeft);
+  r.Field("chainJointRight", &GameManager::chainJointRight);
+  r.Field("startAiController", &GameManager::startAiController);
+  r.Field("countDownTxt", &GameManager::countDownTxt);
+  r.Field("aiSpeedTxtDescription", &GameManager::aiSpeedTxtDescription);
+  r.Field("playWithChainDes", &GameManager::playWithChainDes);
+  r.Field("controls", &GameManager::controls);
+  r.Field("loading", &GameManager::loading);
+  r.Field("chain", &GameManager::chain);
+  r.Field("controlsHelp", &GameManager::controlsHelp);
+  r.Field("raceTracker", &GameManager::raceTracker);
+  r.Field("aiSped", &GameManager::aiSped);
+  r.Field("clickIndex", &GameManager::clickIndex);
+  r.Field("count", &GameManager::count);
+
+  r.Op("SetLevelsAndTrucks", &GameManager::SetLevelsAndTrucks);
+  r.Op("SetAiSpeedBasedOnLevels", &GameManager::SetAiSpeedBasedOnLevels);
+  r.Op("AttachChainToChainHolder", &GameManager::AttachChainToChainHolder);
+  r.Op("ShowInstruction_1", &GameManager::ShowInstruction_1);
+  r.Op("HideInstruction_1", &GameManager::HideInstruction_1);
+  r.Op("ShowInstruction_2", &GameManager::ShowInstruction_2);
+  r.Op("HideInstruction_2", &GameManager::HideInstruction_2);
+  r.Op("ShowFirstHelp", &GameManager::ShowFirstHelp);
+  r.Op("ShowHandHelp", &GameManager::ShowHandHelp);
+  r.Op("DisableAllStartHelp", &GameManager::DisableAllStartHelp);
+  r.Op("CountDown", &GameManager::CountDown);
+  r.Op("TextAlphaOne", &GameManager::TextAlphaOne);
+  r.Op("OffCountDownText", &GameManager::OffCountDownText);
+  r.Op("EnableAiControlls", &GameManager::EnableAiControlls);
+  r.Op("UpdateCoinText", &GameManager::UpdateCoinText);
+  r.Op("ThunderLightning", &GameManager::ThunderLightning);
+  r.Op("ResetLight", &GameManager::ResetLight);
+  r.Op("ThunderLightning1", &GameManager::ThunderLightning1);
+  r.Op("ResetLightFinal", &GameManager::ResetLightFinal);
+  r.Op("FadeScreenIn", &GameManager::FadeScreenIn);
+  r.Op("FadeScreenOut", &GameManager::FadeScreenOut);
+  r.Op("LevelComplete", &GameManager::LevelComplete);
+  r.Op("MoveRaceTracker", &GameManager::MoveRaceTracker);
+  r.Op("ShowPrefailPopUp", &GameManager::ShowPrefailPopUp);
+  r.Op("ShowLevelFailPopUp", &GameManager::ShowLevelFailPopUp);
+  r.Op("WatchVideo", &GameManager::WatchVideo);
+  r.Op("WatchVideoAndContinue", &GameManager::WatchVideoAndContinue);
+  r.Op("ResettingTrailers", &GameManager::ResettingTrailers);
+  r.Op("FreeResumeAlways", &GameManager::FreeResumeAlways);
+  r.Op("FreeResumeAlwaysSuccess", &GameManager::FreeResumeAlwaysSuccess);
+  r.Op("PauseClick", &GameManager::PauseClick);
+  r.Op("ResumeClick", &GameManager::ResumeClick);
+  r.Op("HomeClick", &GameManager::HomeClick);
+  r.Op("PauseRetryClick", &GameManager::PauseRetryClick);
+  r.Op("DUMMY", &GameManager::DUMMY);
+  r.Op("ClosePreLevelPopUp", &GameManager::ClosePreLevelPopUp);
+  r.Op("TimeScaleZero", &GameManager::TimeScaleZero);
+  r.Op("TimeScaleOne", &GameManager::TimeScaleOne);
+}

@@ -1,0 +1,132 @@
+#include "game/level/PlayerManager.h"
+
+#include <optional>
+
+#include "game/level/GameManager.h"
+#include "game/level/LCEffect.h"
+#include "game/level/LevelLinks.h"
+#include "game/level/SavePointHandler.h"
+#include "game/menus/Menu.h"
+#include "platform/core/Log.h"
+#include "platform/graphics/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
+
+PlayerManager* PlayerManager::_instance = nullptr;
+bool PlayerManager::isCollided = false;
+
+namespace {
+
+constexpr const char* kFinishTag = "LC";
+constexpr const char* kGroundTag = "Ground";
+constexpr float kPopupDelay = 2;
+constexpr float kLevelPitch = 3;  // degrees of nose-down the air control leaves alone
+
+// The barrels' blast briefly lifts cars; the air control keeps out of it meanwhile.
+bool BlastResetting() {
+  std::optional<tr::Value> flag = LevelLinks::Read("BlastBarrel", "resetGroundCollision");
+  return flag && flag->Is<bool>() && flag->As<bool>();
+}
+
+}  // namespace
+
+void PlayerManager::ApplyLevelTuning(tr::VehicleTuning& tuning) {
+  tuning.gearShiftingDelay = 0.25f;
+  tuning.gearShiftingThreshold = 0.9f;
+  tuning.clutchInertia = 0.2f;
+  tuning.engineTorque = 2500;
+  tuning.brakeTorque = 2500;
+  tuning.downForce = 20;
+  tuning.minEngineRpm = 1000;
+  tuning.maxEngineRpm = 7000;
+  tuning.revLimiter = true;
+  tuning.nitrous = false;
+  tuning.turbo = true;
+  tuning.exhaustFlame = false;
+  tuning.clutchMarginAtFirstGear = true;
+}
+
+void PlayerManager::Awake() {
+  _instance = this;
+  if (myName) myName->text = Menu::myNameStr();
+  rgb = gameObject().GetComponent<tr::Rigidbody>();
+}
+
+void PlayerManager::Start() {
+  vehicleController = gameObject().GetComponent<tr::VehicleController>();
+  isCollided = false;
+  if (!vehicleController) {
+    tr::Log::Error("player vehicle " + gameObject().name + " has no vehicle controller to tune");
+    return;
+  }
+  ApplyLevelTuning(vehicleController->tuning);
+}
+
+void PlayerManager::StopCar() {
+  if (vehicleController) vehicleController->canControl = false;
+}
+
+void PlayerManager::StartCar() {
+  if (vehicleController) vehicleController->canControl = true;
+}
+
+// Facing straight away from the camera, so the label reads the right way round.
+void PlayerManager::Update() {
+  if (!myName) return;
+  tr::Camera* camera = tr::Camera::main();
+  if (!camera) return;
+  tr::Vec3 body = transform().position();
+  myName->transform().LookAt(body * 2 - camera->transform().position());
+}
+
+void PlayerManager::OnTriggerEnter(tr::Collider& other) {
+  if (other.gameObject().tag == kFinishTag) ReachFinish();
+}
+
+void PlayerManager::ReachFinish() {
+  GameManager* level = GameManager::_instance;
+  if (!level || level->isPreLevelFail || level->eRaceResults == raceResults::aiWin) return;
+  level->eRaceResults = raceResults::palyerWin;
+  level->isLevelComplete = true;
+  if (LCEffect::_instance) LCEffect::_instance->ShowLevelCompleteEffect();
+  level->Invoke("LevelComplete", 0);  // on the next frame
+}
+
+void PlayerManager::OnCollisionEnter(const tr::Collision& collision) {
+  if (collision.other && collision.other->tag == kGroundTag) Crash();
+}
+
+// Which popup follows is settled now, at the touch: a save point collected later does not change it.
+void PlayerManager::Crash() {
+  GameManager* level = GameManager::_instance;
+  if (!level || level->isLevelComplete || isCollided) return;
+  isCollided = true;
+  bool savePoint = SavePointHandler::_instance && SavePointHandler::_instance->lastSavePoint;
+  level->Invoke(savePoint ? "ShowPrefailPopUp" : "ShowLevelFailPopUp", kPopupDelay);
+}
+
+void PlayerManager::FixedUpdate() { AirControl(); }
+
+void PlayerManager::AirControl() {
+  if (!rgb || BlastResetting()) return;
+  const tr::Transform& body = transform();
+  if (tr::Physics::Raycast(body.position(), -body.up(), hitDistance)) return;
+  float pitch = body.eulerAngles().x;  // 0..360; just under 360 is nose up
+  if (pitch > kLevelPitch) rgb->AddTorque(tr::Vec3::Right(), tr::ForceMode::Acceleration);
+  if (pitch < kLevelPitch) rgb->AddTorque(-tr::Vec3::Right(), tr::ForceMode::Acceleration);
+  if (pitch >= 0 && pitch <= kLevelPitch) rgb->SetAngularVelocity(tr::Vec3{});
+}
+
+TR_REGISTER(PlayerManager, tr::Component) {
+  r.Instance(&PlayerManager::_instance);
+  r.StaticField("isCollided", &PlayerManager::isCollided);
+  r.Field("vehicleController", &PlayerManager::vehicleController);
+  r.Field("rgb", &PlayerManager::rgb);
+  r.Field("myName", &PlayerManager::myName);
+  r.Field("hitDistance", &PlayerManager::hitDistance);
+  r.Op("StopCar", &PlayerManager::StopCar);
+  r.Op("StartCar", &PlayerManager::StartCar);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Small steps the level's controllers share: showing and hiding optional
+// scene objects, playing a clip of the scene's sound player, scene loads,
+// the selected level and the reports to the ad director.
+#include <string_view>
+
+namespace tr {
+class Component;
+class Object;
+}  // namespace tr
+
+namespace SceneActions {
+
+// A missing object is skipped: scene references are optional.
+void SetShown(tr::Object* object, bool shown);
+// Shows or hides the object a widget sits on.
+void SetShown(const tr::Component* widget, bool shown);
+// Plays a clip of the scene's sound clip player, when there is one.
+void PlaySound(int soundIndex);
+// Requests the load at the end of the frame.
+void LoadScene(std::string_view sceneName);
+// The 1-based level picked in the menu (or moved on by the next button).
+int SelectedLevel();
+// Tells the ad director, when it runs, which page has just been shown.
+void ReportPage(int page, int level);
+
+// Pages of the ad director the level scene reports.
+inline constexpr int kPageInGame = 3;
+inline constexpr int kPageLevelComplete = 4;
+inline constexpr int kPageLevelFail = 5;
+inline constexpr int kPageWithoutChainLevelComplete = 7;
+inline constexpr int kPageWithoutChainLevelFail = 8;
+
+// Sound clip indices.
+inline constexpr int kSoundMusic = 0;
+inline constexpr int kSoundClick = 2;
+inline constexpr int kSoundFailed = 3;
+inline constexpr int kSoundComplete = 6;
+
+}  // namespace SceneActions
