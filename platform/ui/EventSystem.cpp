@@ -89,8 +89,10 @@ void EventSystem::Click(Object& widget) {
 void EventSystem::Update() {
   if (selectedId_ != 0 && !currentSelectedGameObject()) selectedId_ = 0;
   if (!Input::Current()) return;
-  ReadMouse();
+  // The desktop feeds the mouse as a touch too: read it as a mouse only when
+  // no touch is down, or every click would land twice.
   ReadTouches();
+  if (Input::Current()->Touches().empty()) ReadMouse();
 }
 
 void EventSystem::ReadMouse() {

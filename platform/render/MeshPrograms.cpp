@@ -1,0 +1,23 @@
+#include "platform/render/MeshPrograms.h"
+
+#include "platform/render/Shaders.h"
+
+namespace tr {
+
+bool MeshPrograms::Init(bool gles, std::string& error) {
+  for (int textured = 0; textured < 2; ++textured) {
+    for (int fog = 0; fog < kFogModes; ++fog) {
+      MeshProgram& variant = variants_[static_cast<size_t>(IndexOf(textured == 1, fog))];
+      std::string defines = "#define TEXTURED " + std::to_string(textured) + "\n#define FOG_MODE " + std::to_string(fog) + "\n";
+      if (!variant.program.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, gles, error, defines)) return false;
+      const GlProgram& p = variant.program;
+      variant.uniforms = {p.Uniform("uModel"), p.Uniform("uNormalMatrix"), p.Uniform("uViewProjection"),
+                          p.Uniform("uCameraPosition"), p.Uniform("uUvScale"), p.Uniform("uColor"),
+                          p.Uniform("uTexture"), p.Uniform("uSunDirection"), p.Uniform("uSunColor"),
+                          p.Uniform("uAmbient"), p.Uniform("uLit"), p.Uniform("uFogParams"), p.Uniform("uFogColor")};
+    }
+  }
+  return true;
+}
+
+}  // namespace tr

@@ -1,0 +1,37 @@
+#pragma once
+// The mesh shader in its variants: with or without a picture, and for each
+// fog mode, each built once at start-up. A software renderer spends most of
+// a frame in this shader, so every pixel runs only the work its material and
+// the scene's fog need.
+#include <array>
+#include <string>
+
+#include "platform/render/GlProgram.h"
+
+namespace tr {
+
+struct MeshUniforms {
+  int model = -1, normalMatrix = -1, viewProjection = -1, cameraPosition = -1, uvScale = -1, color = -1, texture = -1;
+  int sunDirection = -1, sunColor = -1, ambient = -1, lit = -1, fogParams = -1, fogColor = -1;
+};
+
+struct MeshProgram {
+  GlProgram program;
+  MeshUniforms uniforms;
+};
+
+class MeshPrograms {
+ public:
+  static constexpr int kFogModes = 4;
+  static constexpr int kVariants = 2 * kFogModes;
+
+  bool Init(bool gles, std::string& error);
+  // The variant's index, for callers that track per-variant state.
+  static int IndexOf(bool textured, int fogMode) { return (textured ? kFogModes : 0) + fogMode; }
+  const MeshProgram& Get(int index) const { return variants_[static_cast<size_t>(index)]; }
+
+ private:
+  std::array<MeshProgram, kVariants> variants_;
+};
+
+}  // namespace tr

@@ -1,0 +1,40 @@
+#pragma once
+// Draws weather particle effects as camera-facing quads (rain as streaks
+// along its fall), one instanced draw per effect, blended over the scene and
+// fogged like it. Its buffers are sized once for the largest effect, so
+// drawing allocates nothing.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/ParticleEffect.h"
+#include "platform/render/GlProgram.h"
+
+namespace tr {
+
+class Camera;
+
+class ParticlePass {
+ public:
+  ParticlePass() = default;
+  ~ParticlePass();
+  ParticlePass(const ParticlePass&) = delete;
+  ParticlePass& operator=(const ParticlePass&) = delete;
+
+  bool Init(bool gles, std::string& error);
+  // Returns the particles drawn; adds its draw calls to `drawCalls`.
+  int Draw(std::span<const ParticleEffect* const> effects, const Camera& camera, const Mat4& viewProjection, float time,
+           int& drawCalls);
+
+ private:
+  void Upload(int count);
+
+  GlProgram program_;
+  int viewProjection_ = -1, cameraPosition_ = -1, cameraRight_ = -1, cameraUp_ = -1, streak_ = -1, color_ = -1;
+  int fogMode_ = -1, fogParams_ = -1, fogColor_ = -1;
+  unsigned vertexArray_ = 0, corners_ = 0, instances_ = 0;
+  std::vector<Particle> particles_;
+  std::vector<float> instanceData_;
+};
+
+}  // namespace tr

@@ -1,0 +1,43 @@
+#pragma once
+// One rendered frame: the 3-D view of every camera, then the widgets and
+// toasts on top. Also reads the finished frame back for screenshots.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/UiRenderer.h"
+
+namespace tr {
+
+class World;
+
+struct FrameTimes {
+  float sceneTime = 0;     // scaled seconds: particles
+  float realTime = 0;      // unscaled seconds: caret blink
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool Init(bool gles, std::string& error);
+  void Draw(World& world, Vec2 screenSize, const FrameTimes& times, std::span<const ToastView> toasts);
+  // The frame as drawn (before it is presented): RGBA rows from the top.
+  void ReadPixels(Vec2 screenSize, std::vector<unsigned char>& rgba) const;
+  RenderStats& stats() { return scene_.stats(); }
+  int uiDrawCalls() const { return ui_.drawCalls(); }
+
+ private:
+  SceneRenderer scene_;
+  UiRenderer ui_{scene_};
+};
+
+// Writes RGBA rows (from the top) as a PNG; false, with a log line, when it cannot.
+bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba);
+
+}  // namespace tr

@@ -1,0 +1,198 @@
+#include "platform/render/Shaders.h"
+
+// Shared by every lit pass: how much fog covers a point at distance d.
+#define TR_FOG_FUNCTION                                            \
+  "uniform int uFogMode;\n"                                        \
+  "uniform vec3 uFogParams;\n"                                     \
+  "uniform vec3 uFogColor;\n"                                      \
+  "float FogAmount(float d) {\n"                                   \
+  "  if (uFogMode == 1) {\n"                                       \
+  "    float span = max(uFogParams.z - uFogParams.y, 1e-4);\n"     \
+  "    return clamp((d - uFogParams.y) / span, 0.0, 1.0);\n"       \
+  "  }\n"                                                          \
+  "  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * d);\n"    \
+  "  if (uFogMode == 3) { float k = uFogParams.x * d; return 1.0 - exp(-k * k); }\n" \
+  "  return 0.0;\n"                                                \
+  "}\n"
+
+// The same, with the mode fixed when the variant is built (FOG_MODE 0..3):
+// the mesh pass shades most of the screen, and a software renderer pays for
+// every branch it keeps.
+#define TR_FIXED_FOG_FUNCTION                                      \
+  "uniform vec3 uFogParams;\n"                                     \
+  "uniform vec3 uFogColor;\n"                                      \
+  "float FogAmount(float d) {\n"                                   \
+  "#if FOG_MODE == 1\n"                                            \
+  "  return clamp((d - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
+  "#elif FOG_MODE == 2\n"                                          \
+  "  return 1.0 - exp(-uFogParams.x * d);\n"                       \
+  "#elif FOG_MODE == 3\n"                                          \
+  "  float k = uFogParams.x * d;\n"                                \
+  "  return 1.0 - exp(-k * k);\n"                                  \
+  "#else\n"                                                        \
+  "  return 0.0;\n"                                                \
+  "#endif\n"                                                       \
+  "}\n"
+
+namespace tr::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec2 uUvScale;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform float uLit;
+out vec3 vWorld;
+out vec2 vUv;
+out vec3 vLight;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  // Lit per vertex: the game's shapes are flat-faced, and a software
+  // renderer's time goes on pixels.
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  float diffuse = max(dot(n, -uSunDirection), 0.0);
+  vLight = mix(vec3(1.0), uAmbient + uSunColor * diffuse, uLit);
+  vWorld = world.xyz;
+  vUv = aUv * uUvScale;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = TR_FIXED_FOG_FUNCTION R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec3 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+layout(location = 0) out vec4 fragColor;
+void main() {
+#if TEXTURED
+  vec4 base = uColor * texture(uTexture, vUv);
+#else
+  vec4 base = uColor;
+#endif
+#if FOG_MODE == 0
+  fragColor = vec4(base.rgb * vLight, base.a);
+#else
+  // Distance per pixel from the interpolated position: exact even on a long road strip.
+  float fog = FogAmount(length(vWorld - uCameraPosition));
+  fragColor = vec4(mix(base.rgb * vLight, uFogColor, fog), base.a);
+#endif
+}
+)";
+
+const char* const kSkyVertex = R"(
+layout(location = 0) in vec2 aNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+uniform vec3 uGround;
+uniform vec3 uFogColor;
+uniform float uFogHorizon;
+out vec3 vColor;
+void main() {
+  // The gradient is worked out at the corners of a screen grid and blended
+  // between them: smooth enough for a sky, and nearly free per pixel.
+  vec4 nearPoint = uInverseViewProjection * vec4(aNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(aNdc, 1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float h = dir.y;
+  vec3 sky = h >= 0.0 ? mix(uBottom, uTop, pow(clamp(h, 0.0, 1.0), 0.6))
+                      : mix(uBottom, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  // Fogged scenes fade into the sky at the horizon instead of ending at a line.
+  float haze = uFogHorizon * (1.0 - smoothstep(0.0, 0.3, abs(h)));
+  vColor = mix(sky, uFogColor, haze);
+  gl_Position = vec4(aNdc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aPositionSize;
+layout(location = 2) in vec4 aVelocityAlpha;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform float uStreak;
+out vec2 vCorner;
+out float vAlpha;
+out float vDistance;
+void main() {
+  vec3 centre = aPositionSize.xyz;
+  float size = aPositionSize.w;
+  vec3 right = uCameraRight * size;
+  vec3 up = uCameraUp * size;
+  if (uStreak > 0.0) {
+    vec3 v = aVelocityAlpha.xyz;
+    up = v * uStreak;
+    vec3 toCamera = uCameraPosition - centre;
+    right = normalize(cross(up, toCamera) + vec3(1e-5, 0.0, 0.0)) * size;
+  }
+  vec3 world = centre + right * aCorner.x + up * aCorner.y;
+  vCorner = aCorner;
+  vAlpha = aVelocityAlpha.w;
+  vDistance = length(world - uCameraPosition);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = TR_FOG_FUNCTION R"(
+in vec2 vCorner;
+in float vAlpha;
+in float vDistance;
+uniform vec4 uColor;
+uniform float uStreak;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  float shape = uStreak > 0.0 ? (1.0 - abs(vCorner.x)) * (1.0 - abs(vCorner.y))
+                              : 1.0 - smoothstep(0.4, 1.0, length(vCorner));
+  float alpha = uColor.a * vAlpha * shape;
+  if (alpha < 0.01) discard;
+  fragColor = vec4(mix(uColor.rgb, uFogColor, FogAmount(vDistance)), alpha);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uAlphaOnly;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+  fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+}
+)";
+
+#undef TR_FOG_FUNCTION
+#undef TR_FIXED_FOG_FUNCTION
+
+}  // namespace tr::shaders

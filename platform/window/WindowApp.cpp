@@ -1,0 +1,153 @@
+#include "platform/window/WindowApp.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Asset.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Log.h"
+#include "platform/core/Trace.h"
+#include "platform/sdl/GameSounds.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/ScreenshotCommand.h"
+#include "platform/window/WindowLoops.h"
+#include "platform/window/WindowServices.h"
+
+namespace tr {
+
+namespace {
+
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return true;
+}
+
+// Process-wide hooks, taken back after the engine is gone (its teardown may still sound or trace).
+class Installed {
+ public:
+  Installed(Services& services, AudioBackend& audio, std::ostream* traceSink) {
+    Services::SetCurrent(&services);
+    Audio::SetBackend(&audio);
+    AudioListener::Reset();
+    Trace::Shared().Clear();
+    Trace::Shared().sink = traceSink;
+  }
+  ~Installed() {
+    Trace::Shared().sink = nullptr;
+    Audio::SetBackend(nullptr);
+    Services::SetCurrent(nullptr);
+  }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+};
+
+std::unique_ptr<GameWindow> OpenWindow(const WindowOptions& options) {
+  WindowConfig config;
+  config.width = options.width;
+  config.height = options.height;
+  config.fullscreen = options.fullscreen;
+  config.vsync = !options.screenshotPath;
+  std::string error;
+  bool noDisplay = false;
+  std::unique_ptr<GameWindow> window = GameWindow::Open(config, error, noDisplay);
+  if (window) return window;
+  if (noDisplay) {
+    std::cerr << "tether: no display to open the game window on; run `tether --headless --script FILE` to play "
+                 "without one (or use xvfb-run, or SDL_VIDEODRIVER=offscreen, for a window nobody sees)\n";
+  } else {
+    std::cerr << "tether: cannot open the game window: " << error << '\n';
+  }
+  return nullptr;
+}
+
+int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, const WindowOptions& options,
+                  const std::string& script, const std::function<void(SceneManager&)>& addScenes) {
+  std::ofstream traceFile;
+  std::ostream* sink = nullptr;
+  if (options.tracePath && *options.tracePath == "-") {
+    sink = &std::cout;
+  } else if (options.tracePath) {
+    traceFile.open(*options.tracePath, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      std::cerr << *options.tracePath << ": cannot write the trace there\n";
+      return 2;
+    }
+    sink = &traceFile;
+  }
+  bool scripted = options.scriptPath.has_value();
+  bool interactive = !scripted && !options.screenshotPath;
+  KeyValueStore store((dataFolder / "progress.sqlite").string());
+  Services services = MakeRecordingServices();
+  window.SetToasts(AdaptServicesForWindow(services, interactive));
+  SynthesizeGameSounds(AssetLibrary::Get());
+  std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
+  Installed installed(services, *audio, sink);
+  int code = 0;
+  {
+    Engine engine;
+    engine.SetStore(&store);
+    engine.SetServices(&services);
+    PhysicsWorld physics(engine);
+    if (addScenes) addScenes(engine.scenes());
+    code = scripted ? RunScriptInWindow(window, engine, options, script) : RunPlayLoop(window, engine, options);
+    Trace::Shared().sink = nullptr;  // the engine's teardown is not part of the run
+  }
+  window.SetToasts(nullptr);
+  return code;
+}
+
+// The window's own script commands exist in every run of a program that can
+// open a window, headless ones included, so one script serves both.
+[[maybe_unused]] const bool windowCommands = AddWindowScriptCommands();
+
+}  // namespace
+
+int RunWindowed(const WindowOptions& options, const std::function<void(SceneManager&)>& addScenes) {
+  std::string script;
+  if (options.scriptPath && !ReadText(*options.scriptPath, script)) {
+    std::cerr << *options.scriptPath << ": expected a readable script file, found none\n";
+    return 2;
+  }
+  std::unique_ptr<GameWindow> window = OpenWindow(options);
+  if (!window) {
+    SDL_Quit();
+    return kNoWindowExitCode;
+  }
+  std::optional<TempDataFolder> temporary;
+  std::filesystem::path dataFolder;
+  try {
+    bool ownFolder = options.dataDir || (!options.scriptPath && !options.screenshotPath);
+    if (ownFolder) {
+      dataFolder = ResolveDataFolder(options.dataDir);
+    } else {
+      temporary.emplace();
+      dataFolder = temporary->Path();
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "data folder: " << error.what() << '\n';
+    window.reset();
+    SDL_Quit();
+    return 2;
+  }
+  Log::Init((dataFolder / "tether.log").string(), options.scriptPath.has_value());
+  int code = RunWithWindow(*window, dataFolder, options, script, addScenes);
+  window.reset();
+  Log::Init("", false);  // lets go of the log file before a temporary folder goes
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace tr
