@@ -388,7 +388,7 @@ std::vector<int> ReadReports(int fd) {
   for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
     bytes.append(buffer, static_cast<std::size_t>(got));
   std::vector<int> reports(bytes.size() / sizeof(int));
-  std::memcpy(reports.data(), bytes.data(), reports.size() * sizeof(int));
+  if (!reports.empty()) std::memcpy(reports.data(), bytes.data(), reports.size() * sizeof(int));
   return reports;
 }
 
