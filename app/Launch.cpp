@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/LevelCheck.h"
 #include "content/Scenes.h"
 #include "platform/script/HeadlessSession.h"
 #ifdef TETHER_HAS_WINDOW
@@ -41,6 +42,7 @@ int RunInWindow(const LaunchOptions& options) {
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
+  if (options.checkLevel) return RunLevelCheck(*options.checkLevel, options.withoutChain, options.seed.value_or(0));
   if (options.headless) return RunHeadless(options);
 #ifdef TETHER_HAS_WINDOW
   return RunInWindow(options);

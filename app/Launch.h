@@ -15,6 +15,8 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   std::optional<std::string> screenshotPath;
   double screenshotAfter = 0;
+  std::optional<int> checkLevel;  // play this level headless on the autopilot and report
+  bool withoutChain = false;
 };
 
 int Launch(const LaunchOptions& options);

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Random seed of the session");
   cli.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window, then quit");
   cli.add_option("--after", options.screenshotAfter, "Seconds of game time before the screenshot");
+  cli.add_option("--check-level", options.checkLevel, "Play level N headless on the autopilot and report the outcome");
+  cli.add_flag("--without-chain", options.withoutChain, "With --check-level: play the level in without-chain mode");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
