@@ -27,18 +27,9 @@ double CpuSeconds() {
 void RoadPiece(tr::World& world, float z, float length, float width) {
   tr::Object* piece = world.CreateObject("Road");
   piece->transform.SetPosition({0, 0, z});
-  auto* mesh = piece->AddComponent<tr::MeshCollider>();
   const float cell = 10;
-  int across = static_cast<int>(width / cell), along = static_cast<int>(length / cell);
-  for (int j = 0; j <= along; ++j) {
-    for (int i = 0; i <= across; ++i) mesh->vertices.push_back({-width * 0.5f + i * cell, 0, j * cell});
-  }
-  for (int j = 0; j < along; ++j) {
-    for (int i = 0; i < across; ++i) {
-      int a = j * (across + 1) + i, b = a + 1, c = a + across + 1, d = c + 1;
-      mesh->indices.insert(mesh->indices.end(), {a, d, b, a, c, d});
-    }
-  }
+  piece->AddComponent<tr::MeshCollider>()->SetFlatGrid(static_cast<int>(width / cell),
+                                                       static_cast<int>(length / cell), cell);
 }
 
 tr::VehicleController* Car(tr::World& world, const char* name, float z,

@@ -4,14 +4,13 @@
 
 #include "content/VehicleCatalog.h"
 #include "content/level/LevelUiKit.h"
+#include "content/menu/MenuSolid.h"
 #include "game/camera_controls/UIInputHandler.h"
 #include "game/menus/Upgrade.h"
 #include "game/menus/UpgradeHandHelp.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
-#include "platform/graphics/Material.h"
-#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/MeshShapes.h"
 #include "platform/graphics/VehicleVisual.h"
 #include "platform/ui/Button.h"
@@ -23,6 +22,7 @@ namespace content {
 namespace {
 
 using namespace levelui;
+using menu::Solid;
 
 // The garage sits on a layer of its own: its camera draws nothing else.
 constexpr int kGarageLayer = 10;
@@ -46,15 +46,6 @@ const char* const kEnvironmentName = "UpgradeEnvironment";
 void PutOnLayer(tr::Object& object) {
   object.SetLayer(kGarageLayer);
   for (tr::Object* child : object.children()) PutOnLayer(*child);
-}
-
-tr::Object* Solid(tr::World& world, tr::Object& parent, const char* name, const tr::Mesh& mesh, tr::Color color,
-                  tr::Vec3 position, tr::Vec3 size) {
-  tr::Object* part = world.CreateObject(name, &parent);
-  part->transform.SetLocalPosition(position);
-  part->transform.SetLocalScale(size);
-  part->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(color));
-  return part;
 }
 
 void BuildBackdrop(tr::World& world, tr::Object& environment) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/VehicleCatalog.h"
+#include "content/menu/MenuSolid.h"
 #include "game/menus/MenuCar.h"
 #include "game/menus/Upgrade.h"
 #include "platform/core/Object.h"
@@ -12,7 +13,6 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
-#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/MeshShapes.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/VehicleVisual.h"
@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kRoadWidth = 14;
 constexpr float kGrassWidth = 160;
-constexpr float kCell = 10;             // road collider cells: long thin triangles upset contacts
+constexpr float kCell = 10;             // road collider cells
 constexpr float kDriveLength = 200000;  // about three hours at the cruising speed
 constexpr float kCruiseKmh = 65;
 constexpr tr::Color kRoad{0.20f, 0.21f, 0.23f, 1};
@@ -53,30 +53,11 @@ constexpr std::array<Prop, 8> kProps{{
     {16, 205, {3, 10, 3}, {0.17f, 0.38f, 0.19f, 1}}, {34, 228, {12, 32, 12}, {0.44f, 0.47f, 0.55f, 1}},
 }};
 
-tr::Object* Solid(tr::World& world, tr::Object& parent, const char* name, const tr::Mesh& mesh, tr::Color color,
-                  tr::Vec3 position, tr::Vec3 size) {
-  tr::Object* part = world.CreateObject(name, &parent);
-  part->transform.SetLocalPosition(position);
-  part->transform.SetLocalScale(size);
-  part->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(color));
-  return part;
-}
-
 // The drivable surface of a section, from its local z = 0 to its length.
 void AddRoadCollider(tr::Object& section) {
-  auto* mesh = section.AddComponent<tr::MeshCollider>();
-  int across = static_cast<int>(kRoadWidth / kCell) + 1;
+  int across = static_cast<int>(kRoadWidth / kCell) + 1;  // whole cells, wider than the road
   int along = static_cast<int>(kSectionLength / kCell);
-  float left = -kCell * static_cast<float>(across) * 0.5f;
-  for (int j = 0; j <= along; ++j) {
-    for (int i = 0; i <= across; ++i) mesh->vertices.push_back({left + i * kCell, 0, j * kCell});
-  }
-  for (int j = 0; j < along; ++j) {
-    for (int i = 0; i < across; ++i) {
-      int a = j * (across + 1) + i, b = a + 1, c = a + across + 1, d = c + 1;
-      mesh->indices.insert(mesh->indices.end(), {a, d, b, a, c, d});
-    }
-  }
+  section.AddComponent<tr::MeshCollider>()->SetFlatGrid(across, along, kCell);
 }
 
 // A trigger across the road halfway along the section.

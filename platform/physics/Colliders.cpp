@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Register.h"
 
 namespace tr {
@@ -55,6 +58,25 @@ Vec3 CapsuleCollider::ShapeClosestPoint(Vec3 local, bool& inside) const {
 
 Vec3 MeshCollider::ShapeClosestPoint(Vec3 local, bool& inside) const {
   return ClampToPointsBounds(vertices, local, inside);
+}
+
+void MeshCollider::SetFlatGrid(int across, int along, float cell) {
+  vertices.clear();
+  indices.clear();
+  if (across < 1 || along < 1 || !(cell > 0) || !std::isfinite(cell)) {
+    Log::Warn("flat grid of " + gameObject().name + " needs at least one cell of a positive finite size; left empty");
+    return;
+  }
+  float left = -cell * static_cast<float>(across) * 0.5f;
+  for (int j = 0; j <= along; ++j) {
+    for (int i = 0; i <= across; ++i) vertices.push_back({left + i * cell, 0, j * cell});
+  }
+  for (int j = 0; j < along; ++j) {
+    for (int i = 0; i < across; ++i) {
+      int a = j * (across + 1) + i, b = a + 1, c = a + across + 1, d = c + 1;
+      indices.insert(indices.end(), {a, d, b, a, c, d});
+    }
+  }
 }
 
 Vec3 ConvexHullCollider::ShapeClosestPoint(Vec3 local, bool& inside) const {

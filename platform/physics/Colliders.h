@@ -44,6 +44,12 @@ class MeshCollider : public Collider {
   std::vector<Vec3> vertices;
   std::vector<int> indices;  // three per triangle
 
+  // Replaces the mesh with a flat grid at y = 0 of `across` by `along` square
+  // cells `cell` metres wide, centred on x = 0 and running from z = 0 along +z:
+  // a road piece. Square cells because long thin triangles upset contacts in
+  // single precision.
+  void SetFlatGrid(int across, int along, float cell);
+
  protected:
   Vec3 ShapeClosestPoint(Vec3 local, bool& inside) const override;
 };

@@ -1,5 +1,8 @@
-// Trigger and collision callbacks, the layer collision matrix and ray casts.
+// Trigger and collision callbacks, the layer collision matrix, ray casts and
+// the flat grid road pieces are made of.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "platform/physics/Physics.h"
 #include "tests/physics/PhysicsScene.h"
@@ -123,6 +126,37 @@ TEST(RaycastTest, FirstHitHonoursTheMaskAndSkipsTheColliderItStartsIn) {
   EXPECT_FALSE(tr::Physics::Raycast({0, 5, 0}, {0, -1, 0}, 1.0f)) << "a short probe from inside the car finds nothing";
   EXPECT_TRUE(tr::Physics::Raycast({0, 10, 0}, {0, -1, 0}, 6.0f, hit));
   EXPECT_EQ(hit.object(), car);
+}
+
+// The road pieces of the tests and the menu: the grid covers exactly its
+// cells, and a grid it cannot make is refused out loud rather than half built.
+TEST(FlatGridTest, CoversItsCellsAndRefusesAGridWithoutCells) {
+  Scene scene;
+  tr::Object* road = scene.world().CreateObject("Road");
+  auto* mesh = road->AddComponent<tr::MeshCollider>();
+  mesh->SetFlatGrid(3, 2, 10);
+  EXPECT_EQ(mesh->vertices.size(), 12u);
+  EXPECT_EQ(mesh->indices.size(), 36u);
+  scene.Steps(1);
+  for (tr::Vec3 inside : {tr::Vec3{-14.9f, 5, 0.1f}, tr::Vec3{14.9f, 5, 19.9f}, tr::Vec3{0, 5, 10}}) {
+    tr::RaycastHit hit;
+    ASSERT_TRUE(tr::Physics::Raycast(inside, {0, -1, 0}, 10, hit)) << inside.x << ", " << inside.z;
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f) << "faces up";
+  }
+  EXPECT_FALSE(tr::Physics::Raycast({15.1f, 5, 10}, {0, -1, 0}, 10));
+  EXPECT_FALSE(tr::Physics::Raycast({0, 5, -0.1f}, {0, -1, 0}, 10));
+
+  for (float cell : {0.0f, -10.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    ::testing::internal::CaptureStderr();
+    mesh->SetFlatGrid(3, 2, cell);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("flat grid of Road"), std::string::npos) << cell;
+    EXPECT_TRUE(mesh->vertices.empty());
+    EXPECT_TRUE(mesh->indices.empty());
+  }
+  ::testing::internal::CaptureStderr();
+  mesh->SetFlatGrid(0, 2, 10);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("flat grid of Road"), std::string::npos);
 }
 
 }  // namespace

@@ -10,23 +10,14 @@ namespace physics_test {
 class VehicleScene : public Scene {
  public:
   // Pieces of `pieceLength` metres along +z from z = -50, `width` wide, top at
-  // y = 0, each a grid of 10 m cells (long thin triangles upset contacts in single precision).
+  // y = 0, each a grid of 10 m cells.
   void Road(float length = 2000.0f, float width = 30.0f, float pieceLength = 100.0f) {
     const float cell = 10.0f;
     for (float z = -50.0f; z < length; z += pieceLength) {
       tr::Object* piece = world().CreateObject("Road");
       piece->transform.SetPosition({0, 0, z});
-      auto* mesh = piece->AddComponent<tr::MeshCollider>();
-      int across = static_cast<int>(width / cell), along = static_cast<int>(pieceLength / cell);
-      for (int j = 0; j <= along; ++j) {
-        for (int i = 0; i <= across; ++i) mesh->vertices.push_back({-width * 0.5f + i * cell, 0, j * cell});
-      }
-      for (int j = 0; j < along; ++j) {
-        for (int i = 0; i < across; ++i) {
-          int a = j * (across + 1) + i, b = a + 1, c = a + across + 1, d = c + 1;
-          mesh->indices.insert(mesh->indices.end(), {a, d, b, a, c, d});
-        }
-      }
+      piece->AddComponent<tr::MeshCollider>()->SetFlatGrid(static_cast<int>(width / cell),
+                                                           static_cast<int>(pieceLength / cell), cell);
     }
   }
 

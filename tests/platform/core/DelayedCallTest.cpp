@@ -3,26 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "tests/platform/core/CoreTestKit.h"
+#include "tests/platform/core/OneProbeTest.h"
 
 namespace tr::coretest {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class DelayedCallTest : public ::testing::Test {
+class DelayedCallTest : public OneProbeTest {
  protected:
   void SetUp() override {
-    TheJournal().Clear();
-    probe = engine.world().CreateObject("p")->AddComponent<Probe>();
+    OneProbeTest::SetUp();
     probe->react = [this](Probe&, std::string_view hook) {
       if (hook == "Ping" || hook == "Pong") calls.push_back({std::string(hook), Time::frameCount()});
     };
-    engine.Frame(kFrame);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(kFrame);
   }
   std::vector<std::int64_t> FramesOf(std::string_view name) const {
     std::vector<std::int64_t> out;
@@ -32,8 +26,6 @@ class DelayedCallTest : public ::testing::Test {
     return out;
   }
 
-  Engine engine;
-  Probe* probe = nullptr;
   std::vector<std::pair<std::string, std::int64_t>> calls;
 };
 

@@ -3,26 +3,12 @@
 // it (or the routine that started it) is still executing.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
-#include "tests/platform/core/CoreTestKit.h"
+#include "tests/platform/core/OneProbeTest.h"
 
 namespace tr::coretest {
 namespace {
 
-class RoutineStopTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TheJournal().Clear();
-    probe = engine.world().CreateObject("p")->AddComponent<Probe>();
-    engine.Frame(kFrame);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-  }
-
-  Engine engine;
-  Probe* probe = nullptr;
-};
+using RoutineStopTest = OneProbeTest;
 
 // Writes `label` into the journal every frame, for ever.
 Routine Ticker(Probe& p, std::string label) {

@@ -6,22 +6,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/core/Engine.h"
-#include "tests/platform/core/CoreTestKit.h"
+#include "tests/platform/core/OneProbeTest.h"
 
 namespace tr::coretest {
 namespace {
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public OneProbeTest {
  public:
-  void SetUp() override {
-    TheJournal().Clear();
-    probe = engine.world().CreateObject("p")->AddComponent<Probe>();
-    engine.Frame(kFrame);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(kFrame);
-  }
   // Frame numbers at which the routine wrote each step.
   void Mark(std::string_view step) { marks.push_back({std::string(step), Time::frameCount()}); }
   std::int64_t FrameOf(std::string_view step) const {
@@ -31,8 +22,6 @@ class RoutineTest : public ::testing::Test {
     return -1;
   }
 
-  Engine engine;
-  Probe* probe = nullptr;
   std::vector<std::pair<std::string, std::int64_t>> marks;
 };
 
