@@ -13,40 +13,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/script/ScriptSession.h"
+#include "platform/script/SessionHooks.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace tr {
 
 namespace {
-
-bool ReadScript(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
-  return true;
-}
-
-// Process-wide hooks the session installs, taken back in reverse on the way
-// out, after the engine (whose last hooks may still sound, write or trace).
-class Installed {
- public:
-  Installed(Services& services, AudioBackend& audio, std::ostream* traceSink) {
-    Services::SetCurrent(&services);
-    Audio::SetBackend(&audio);
-    AudioListener::Reset();
-    Trace::Shared().sink = traceSink;
-  }
-  ~Installed() {
-    Trace::Shared().sink = nullptr;
-    Audio::SetBackend(nullptr);
-    Services::SetCurrent(nullptr);
-  }
-  Installed(const Installed&) = delete;
-  Installed& operator=(const Installed&) = delete;
-};
 
 int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options, const std::string& script,
           const std::function<void(SceneManager&)>& addScenes) {
@@ -65,7 +38,7 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
   KeyValueStore store((dataFolder / "progress.sqlite").string());
   Services services = MakeRecordingServices();
   std::unique_ptr<AudioBackend> audio = MakeSilentAudio();
-  Installed installed(services, *audio, sink);
+  SessionHooks installed(services, *audio, sink);
   Engine engine;
   engine.SetStore(&store);
   PhysicsWorld physics(engine);
@@ -80,7 +53,7 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
 
 int RunHeadlessSession(const SessionOptions& options, const std::function<void(SceneManager&)>& addScenes) {
   std::string script;
-  if (!ReadScript(options.scriptPath, script)) {
+  if (!ReadScriptFile(options.scriptPath, script)) {
     std::cerr << options.scriptPath << ": expected a readable script file, found none\n";
     return 2;
   }

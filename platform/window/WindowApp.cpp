@@ -17,6 +17,7 @@
 #include "platform/sdl/GameSounds.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/script/SessionHooks.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/ScreenshotCommand.h"
 #include "platform/window/WindowLoops.h"
@@ -25,34 +26,6 @@
 namespace tr {
 
 namespace {
-
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = content.str();
-  return true;
-}
-
-// Process-wide hooks, taken back after the engine is gone (its teardown may still sound or trace).
-class Installed {
- public:
-  Installed(Services& services, AudioBackend& audio, std::ostream* traceSink) {
-    Services::SetCurrent(&services);
-    Audio::SetBackend(&audio);
-    AudioListener::Reset();
-    Trace::Shared().Clear();
-    Trace::Shared().sink = traceSink;
-  }
-  ~Installed() {
-    Trace::Shared().sink = nullptr;
-    Audio::SetBackend(nullptr);
-    Services::SetCurrent(nullptr);
-  }
-  Installed(const Installed&) = delete;
-  Installed& operator=(const Installed&) = delete;
-};
 
 std::unique_ptr<GameWindow> OpenWindow(const WindowOptions& options) {
   WindowConfig config;
@@ -94,7 +67,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   window.SetToasts(AdaptServicesForWindow(services, interactive));
   SynthesizeGameSounds(AssetLibrary::Get());
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
-  Installed installed(services, *audio, sink);
+  SessionHooks installed(services, *audio, sink);
   int code = 0;
   {
     Engine engine;
@@ -117,7 +90,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
 
 int RunWindowed(const WindowOptions& options, const std::function<void(SceneManager&)>& addScenes) {
   std::string script;
-  if (options.scriptPath && !ReadText(*options.scriptPath, script)) {
+  if (options.scriptPath && !ReadScriptFile(*options.scriptPath, script)) {
     std::cerr << *options.scriptPath << ": expected a readable script file, found none\n";
     return 2;
   }

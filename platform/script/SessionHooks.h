@@ -1,0 +1,26 @@
+#pragma once
+// What every session (headless or in a window) sets up around its engine:
+// the script text, and the process-wide hooks it installs and takes back.
+#include <iosfwd>
+#include <string>
+
+namespace tr {
+
+class AudioBackend;
+struct Services;
+
+// The whole file as text; false when it cannot be read.
+bool ReadScriptFile(const std::string& path, std::string& text);
+
+// Installs the session's services, audio backend and trace sink (on a fresh
+// trace, at full master volume), and takes them back in reverse on the way
+// out, after the engine, whose teardown may still sound, write or trace.
+class SessionHooks {
+ public:
+  SessionHooks(Services& services, AudioBackend& audio, std::ostream* traceSink);
+  ~SessionHooks();
+  SessionHooks(const SessionHooks&) = delete;
+  SessionHooks& operator=(const SessionHooks&) = delete;
+};
+
+}  // namespace tr
