@@ -3,6 +3,8 @@
 // steady-state frame makes (the goal is none).
 #include <benchmark/benchmark.h>
 
+#include "bench/CountingAllocator.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,20 +12,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Register.h"
 #include "platform/core/Tween.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -82,13 +70,13 @@ void BuildWorld(tr::Engine& engine) {
 void BM_SteadyFrame(benchmark::State& state) {
   tr::Engine engine;
   BuildWorld(engine);
-  long before = allocations.load();
+  long before = bench::AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     engine.Frame(1.0 / 60);
     ++frames;
   }
-  long after = allocations.load();
+  long after = bench::AllocationCount();
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(after - before) / static_cast<double>(frames) : 0.0;
   state.counters["pending_calls"] = static_cast<double>(engine.scheduler().PendingInvokes());
   state.counters["tweens"] = static_cast<double>(engine.tweens().RunningCount());

@@ -17,6 +17,8 @@
 // CPU per frame, so 60 frames a second fit on two cores.
 #include <benchmark/benchmark.h>
 
+#include "bench/CountingAllocator.h"
+
 // Built without the window backend there is nothing to draw with: the
 // benchmark says so instead of failing to link.
 #ifndef TETHER_HAS_WINDOW
@@ -59,18 +61,6 @@ int main() {
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/GameWindow.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -245,7 +235,7 @@ WindowedGame& Level() { return SceneOf(&WindowedGame::EnterLevel); }
 WindowedGame& Reference() { return SceneOf(&WindowedGame::BuildReference); }
 
 void Report(benchmark::State& state, WindowedGame& game, long allocationsBefore) {
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore),
                                                 benchmark::Counter::kAvgIterations);
   tr::RenderStats& stats = game.window->renderer().stats();
   state.counters["draws"] = stats.drawCalls + game.window->renderer().uiDrawCalls();
@@ -256,7 +246,7 @@ void Frame(benchmark::State& state, WindowedGame& (*scene)(), bool draw) {
   WindowedGame& game = scene();
   if (!game.window) return state.SkipWithError("no window could be opened");
   game.Step(30, true);
-  long before = allocations.load();
+  long before = bench::AllocationCount();
   for (auto _ : state) game.Step(1, draw);
   Report(state, game, before);
 }
@@ -265,7 +255,7 @@ void Render(benchmark::State& state, WindowedGame& (*scene)()) {
   WindowedGame& game = scene();
   if (!game.window) return state.SkipWithError("no window could be opened");
   game.Draw();
-  long before = allocations.load();
+  long before = bench::AllocationCount();
   for (auto _ : state) game.Draw();
   Report(state, game, before);
 }
