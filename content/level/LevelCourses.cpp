@@ -1,44 +1,66 @@
-// Placeholder courses until the course builder lands: empty level content.
+// The drivable side of the level scene, built from the designer's tables:
+// the course table, the vehicle catalogue and the AI vehicles, the chain.
 #include "content/level/LevelCourses.h"
 
+#include <string>
+
+#include "content/level/ChainRig.h"
+#include "content/level/CourseGates.h"
+#include "content/level/CourseLine.h"
+#include "content/level/CourseSurfaces.h"
+#include "content/level/CourseTable.h"
+#include "content/level/LevelEnvironment.h"
+#include "content/level/VehicleFleet.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace content {
 
-BuiltCourse BuildLevelCourse(tr::World& world, int, tr::Object& levelRoot) {
+namespace {
+
+constexpr int kFirstLevelWithTwoSavePoints = 3;
+
+BuiltCourse EmptyCourse(tr::World& world, tr::Object& levelRoot) {
   BuiltCourse course;
   course.aiSetup = world.CreateObject("AiSetup", &levelRoot);
   course.aiSetup->SetActive(false);
   return course;
 }
 
-std::vector<tr::Object*> BuildPlayerVehicles(tr::World& world, tr::Object& parent) {
-  std::vector<tr::Object*> holders;
-  for (int i = 0; i < 30; ++i) {
-    tr::Object* holder = world.CreateObject("PlayerVehicle" + std::to_string(i), &parent);
-    tr::Object* body = world.CreateObject("Body", holder);
-    body->tag = "Player";
-    holder->SetActive(false);
-    holders.push_back(holder);
+}  // namespace
+
+BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot) {
+  if (levelNumber < 1 || levelNumber > kLevelCount) {
+    tr::Log::Error("no course for level " + std::to_string(levelNumber) + "; the level stays empty");
+    return EmptyCourse(world, levelRoot);
   }
-  return holders;
+  const CourseRow& row = CourseTable()[levelNumber - 1];
+  CourseLine line = LayCourse(ParsePieces(row.pieces, levelNumber));
+  if (levelNumber >= kFirstLevelWithTwoSavePoints && line.savePoints.size() < 2) {
+    tr::Log::Warn("level " + std::to_string(levelNumber) + " has fewer than two save points");
+  }
+  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, LevelEnvironmentTable()[levelNumber - 1].theme);
+  BuildSavePoints(world, levelRoot, line, row.width);
+  BuildFinish(world, levelRoot, line, row.width);
+  BuiltCourse course;
+  course.aiSetup = BuildAiSetup(world, levelRoot, line);
+  course.lengthMetres = line.finish;
+  course.allowanceSeconds = CourseAllowance(levelNumber, line.finish);
+  return course;
 }
 
-std::vector<tr::Object*> BuildAiVehicles(tr::World& world, tr::Object& parent) {
-  std::vector<tr::Object*> vehicles;
-  for (int i = 0; i < 5; ++i) {
-    tr::Object* vehicle = world.CreateObject("AiVehicle" + std::to_string(i), &parent);
-    vehicle->SetActive(false);
-    vehicles.push_back(vehicle);
-  }
-  return vehicles;
+std::vector<tr::Object*> BuildPlayerVehicles(tr::World& world, tr::Object& parent) {
+  return BuildPlayerFleet(world, parent);
 }
+
+std::vector<tr::Object*> BuildAiVehicles(tr::World& world, tr::Object& parent) { return BuildRivalFleet(world, parent); }
 
 BuiltChain BuildChain(tr::World& world, tr::Object& parent) {
+  ChainParts parts = BuildChainRig(world, parent);
   BuiltChain chain;
-  chain.root = world.CreateObject("Chain", &parent);
-  chain.left = world.CreateObject("chainJointLeft", &parent);
-  chain.right = world.CreateObject("chainJointRight", &parent);
+  chain.root = parts.root;
+  chain.left = parts.left;
+  chain.right = parts.right;
   return chain;
 }
 

@@ -115,9 +115,11 @@ void PlayerManager::AirControl() {
   const tr::Transform& body = transform();
   if (tr::Physics::Raycast(body.position(), -body.up(), hitDistance)) return;
   float pitch = body.eulerAngles().x;  // 0..360; just under 360 is nose up
+  // The spin is stopped before the torque goes on, so the torque still acts in this
+  // step, as a torque added before the reset would: the reset clears velocity, not forces.
+  if (pitch >= 0 && pitch <= kLevelPitch) rgb->SetAngularVelocity(tr::Vec3{});
   if (pitch > kLevelPitch) rgb->AddTorque(tr::Vec3::Right(), tr::ForceMode::Acceleration);
   if (pitch < kLevelPitch) rgb->AddTorque(-tr::Vec3::Right(), tr::ForceMode::Acceleration);
-  if (pitch >= 0 && pitch <= kLevelPitch) rgb->SetAngularVelocity(tr::Vec3{});
 }
 
 TR_REGISTER(PlayerManager, tr::Component) {

@@ -1,0 +1,169 @@
+#include "content/level/CourseCheck.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+#include "content/Scenes.h"
+#include "content/VehicleCatalog.h"
+#include "content/level/CourseLine.h"
+#include "content/level/CourseTable.h"
+#include "content/level/LevelEnvironment.h"
+#include "game/level/ChainLink.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelData.h"
+#include "game/level/PlayerManager.h"
+#include "platform/core/Register.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Joint.h"
+#include "platform/script/HeadlessSession.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kPanelSeconds = 1.2f;     // the instruction panel shows one second in
+constexpr float kCountdownToGo = 3.2f;    // 3, 2, 1, GO
+constexpr float kAfterwards = 2.5f;       // a delayed fail shows two seconds after its cause
+constexpr float kOvertime = 30;           // how long past the allowance the check still waits
+
+// Watches the level being checked, frame by frame, and keeps what the report needs.
+class CourseCheckProbe : public tr::Component {
+  TR_COMPONENT(CourseCheckProbe)
+
+ public:
+  static CourseCheckResult* result;
+  bool decided = false;
+  float pilotStart = -1;
+
+  void Update() override;
+
+ private:
+  static bool ChainWhole();
+  static std::string Outcome(const GameManager& level);
+};
+
+CourseCheckResult* CourseCheckProbe::result = nullptr;
+
+bool CourseCheckProbe::ChainWhole() {
+  GameManager* level = GameManager::_instance;
+  if (!level || !level->chain) return false;
+  for (const tr::Object* link : level->chain->children()) {
+    const tr::Joint* joint = link->GetComponent<tr::Joint>();
+    if (!joint || joint->broken()) return false;
+  }
+  return !ChainLink::isLevelFail;
+}
+
+std::string CourseCheckProbe::Outcome(const GameManager& level) {
+  if (level.eRaceResults == raceResults::aiWin) return "AI won";
+  if (!GameManager::playWithoutChain && ChainLink::isLevelFail && !level.isLevelComplete) return "chain broke";
+  if (PlayerManager::isCollided && !level.isLevelComplete) return "crashed";
+  if (level.isLevelComplete) return "complete";
+  if (LevelData::_instance && LevelData::_instance->timeToReach <= 0) return "time out";
+  return "undecided";
+}
+
+void CourseCheckProbe::Update() {
+  GameManager* level = GameManager::_instance;
+  if (!result || !level) return;
+  if (pilotStart < 0 && level->startAiController) pilotStart = tr::Time::time();
+  result->outcome = Outcome(*level);
+  if (decided) return;
+  decided = level->isLevelComplete || level->isLevelFail || level->isPreLevelFail;
+  if (LevelData::_instance) result->timeLeft = LevelData::_instance->timeToReach;
+  if (!decided) return;
+  result->driveSeconds = pilotStart < 0 ? 0 : tr::Time::time() - pilotStart;
+  result->chainHeld = !GameManager::playWithoutChain && ChainWhole();
+  result->aheadOfAi = level->eRaceResults == raceResults::palyerWin;
+}
+
+TR_REGISTER(CourseCheckProbe, tr::Component) { r.Field("decided", &CourseCheckProbe::decided); }
+
+std::string Script(int level, bool withoutChain, int vehicle, float allowance) {
+  std::ostringstream s;
+  s << "store str HELP \"true\"\n"
+    << "set GameManager.cameFromMenu true\n"
+    << "set LevelSelection.levelNumber " << level << "\n"
+    << "set Menu.playWithoutChain " << (withoutChain ? "true" : "false") << "\n"
+    << "set Upgrade.carIndex " << vehicle << "\n"
+    << "start InGame\n"
+    << "wait " << kPanelSeconds << "\n"
+    << "call GameManager.HideInstruction_1\n"
+    << "wait " << kCountdownToGo << "\n"
+    << "autopilot on\n"
+    << "wait until CourseCheckProbe.decided == true within " << allowance + kOvertime << "\n"
+    << "wait " << kAfterwards << "\n";
+  return s.str();
+}
+
+// The probe joins the level scene as soon as it has loaded.
+void AddScenesWithProbe(tr::SceneManager& scenes) {
+  AddGameScenes(scenes);
+  scenes.onSceneLoaded = [](const std::string& name) {
+    if (name == "InGame") tr::CurrentWorld().CreateObject("CourseCheckProbe")->AddComponent<CourseCheckProbe>();
+  };
+}
+
+class ScriptFile {
+ public:
+  explicit ScriptFile(const std::string& text) {
+    std::random_device entropy;
+    path_ = std::filesystem::temp_directory_path() / ("tether-course-check-" + std::to_string(entropy()) + ".tscript");
+    std::ofstream(path_) << text;
+  }
+  ~ScriptFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  ScriptFile(const ScriptFile&) = delete;
+  ScriptFile& operator=(const ScriptFile&) = delete;
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+bool CourseCheckResult::Passed() const {
+  return outcome == "complete" && timeLeft > 0 && (withoutChain ? aheadOfAi : chainHeld);
+}
+
+CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t seed, int vehicle) {
+  CourseCheckResult result;
+  result.level = levelNumber;
+  result.withoutChain = withoutChain;
+  result.vehicle = vehicle;
+  if (levelNumber < 1 || levelNumber > kLevelCount || vehicle < 0 || vehicle >= kVehicleCount) {
+    result.outcome = "no such level or vehicle";
+    return result;
+  }
+  CourseLine line = LayCourse(ParsePieces(CourseTable()[levelNumber - 1].pieces, levelNumber));
+  result.lengthMetres = line.finish;
+  result.allowance = CourseAllowance(levelNumber, line.finish);
+  ScriptFile script(Script(levelNumber, withoutChain, vehicle, result.allowance));
+  tr::SessionOptions options;
+  options.scriptPath = script.path();
+  options.seed = seed;
+  CourseCheckProbe::result = &result;
+  int code = tr::RunHeadlessSession(options, &AddScenesWithProbe);
+  CourseCheckProbe::result = nullptr;
+  result.exitCode = code == 2 ? 2 : (result.Passed() ? 0 : 1);
+  return result;
+}
+
+void PrintCourseCheck(const CourseCheckResult& r, std::ostream& out) {
+  out << "level " << r.level << " " << (r.withoutChain ? "without chain" : "chain") << " vehicle " << r.vehicle
+      << ": " << r.outcome << ", " << tr::FormatNumber(r.timeLeft) << " s left of " << tr::FormatNumber(r.allowance)
+      << " s (" << tr::FormatNumber(r.lengthMetres) << " m, driven in " << tr::FormatNumber(r.driveSeconds) << " s), ";
+  if (r.withoutChain) out << (r.aheadOfAi ? "ahead of the AI" : "behind the AI");
+  else out << (r.chainHeld ? "chain held" : "chain broke");
+  out << (r.Passed() ? " - pass" : " - FAIL") << "\n";
+}
+
+}  // namespace content

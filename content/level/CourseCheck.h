@@ -1,0 +1,30 @@
+#pragma once
+// A designer's check of one level: plays it headless with the autopilot, in
+// either mode, with the same commands a scenario script uses, and reports how
+// it ended, the time left at the finish and whether the chain held.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace content {
+
+struct CourseCheckResult {
+  int level = 0;
+  bool withoutChain = false;
+  int vehicle = 0;
+  int exitCode = 2;           // 0 passed, 1 failed, 2 the run itself could not be made
+  std::string outcome = "not run";  // complete, AI won, chain broke, crashed, time out, undecided
+  float allowance = 0;        // seconds
+  float lengthMetres = 0;
+  float timeLeft = 0;         // at the finish (or when it ended)
+  float driveSeconds = 0;     // from the autopilot's start to the finish
+  bool chainHeld = true;      // every link still jointed at the finish (chain mode)
+  bool aheadOfAi = false;     // the player reached the finish first (race)
+  bool Passed() const;
+};
+
+CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t seed, int vehicle = 0);
+// One line: level, mode, outcome, time left of the allowance, chain or race.
+void PrintCourseCheck(const CourseCheckResult& result, std::ostream& out);
+
+}  // namespace content

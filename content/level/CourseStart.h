@@ -1,0 +1,20 @@
+#pragma once
+// Where every course begins and how the vehicles and the chain stand on it.
+// All 35 courses start at the same line (the level roots are never active
+// together): the road's top at y = 0, heading along +z. The chain's left
+// anchor sits on the line at bumper height; the player's vehicle stands
+// behind it and the AI vehicle ahead of the right anchor.
+#include "platform/core/Math.h"
+
+namespace content {
+
+inline constexpr tr::Vec3 kStartLine{0, 0, 0};
+inline constexpr float kAnchorHeight = 0.45f;  // bumper height above the road
+inline constexpr float kAnchorGap = 6.0f;      // player's front bumper to the AI's rear bumper
+inline constexpr float kBumperClearance = 0.1f;  // from a bumper to its anchor
+inline constexpr int kChainLayer = 8;          // vehicles and links: they pass through one another on the chain
+
+inline constexpr tr::Vec3 kLeftAnchor{0, kAnchorHeight, 0};
+inline constexpr tr::Vec3 kRightAnchor{0, kAnchorHeight, kAnchorGap};
+
+}  // namespace content

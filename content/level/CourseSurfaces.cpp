@@ -1,0 +1,182 @@
+#include "content/level/CourseSurfaces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "content/level/CourseGrid.h"
+#include "content/level/LevelEnvironment.h"
+#include "platform/core/World.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/Colliders.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kPieceLength = 100;
+constexpr float kRoadCell = 5;
+constexpr float kGroundCell = 10;
+constexpr float kBankTop = -0.05f;      // the cliff face ends just under the road edge
+constexpr float kRampLift = -0.02f;     // a ramp rises out of the road, so links sliding onto it meet no step
+constexpr float kRampRow = 1.5f;        // metres between a ramp's rows
+constexpr float kRampLipShare = 0.75f;  // the kicker rises over this share, then falls to the road
+// A ray cast passes through a triangle mesh whose bounds hold the ray's start,
+// so the player's ground probe (from the body's origin, about 0.7 m up) would
+// miss a road collider that climbs more than that: colliders on slopes are
+// split into runs that stay within this height.
+constexpr float kColliderRise = 0.3f;
+constexpr tr::Color kAsphalt{0.20f, 0.21f, 0.23f, 1};
+constexpr tr::Color kRampPaint{0.85f, 0.55f, 0.15f, 1};
+
+using Rows = std::vector<LineSample>;
+using Run = std::pair<size_t, size_t>;  // first and last row
+
+struct SurfaceKind {
+  const char* name;
+  const char* tag;
+  tr::Color colour;
+  std::vector<Section> sections;
+};
+
+tr::Color TerrainColour(LevelTheme theme) {
+  switch (theme) {
+    case LevelTheme::Winter: return {0.86f, 0.88f, 0.92f, 1};
+    case LevelTheme::Desert: return {0.80f, 0.66f, 0.42f, 1};
+    case LevelTheme::Night: return {0.12f, 0.22f, 0.12f, 1};
+    default: return {0.30f, 0.52f, 0.22f, 1};
+  }
+}
+
+Section RoadSection(float width) {
+  Section s;
+  AddRun(s, -width * 0.5f, width * 0.5f, 0, kRoadCell);
+  return s;
+}
+
+// The terrain beside one road edge and the cliff face up to it; side -1 is the left.
+Section BankSection(float width, float side) {
+  Section s;
+  float edge = width * 0.5f;
+  AddRun(s, side * (edge + kGroundMargin), side * edge, -kGroundDrop, kGroundCell);
+  s.emplace_back(side * edge, kBankTop);
+  if (side > 0) std::reverse(s.begin(), s.end());
+  return s;
+}
+
+Section UnderSection(float width) {
+  Section s;
+  AddRun(s, -width * 0.5f, width * 0.5f, -kGroundDrop, kRoadCell);
+  return s;
+}
+
+// Walls at both edges and the rising top between them.
+Section RampSection(float width) {
+  Section s{{-width * 0.5f, 0}, {-width * 0.5f, kRampLift, true}};
+  AddRun(s, -width * 0.5f, width * 0.5f, kRampLift, kRoadCell, true);
+  s.emplace_back(width * 0.5f, 0);
+  return s;
+}
+
+float RampProfile(const RampSpan& ramp, float distance) {
+  float t = (distance - ramp.start) / ramp.length;
+  if (t <= kRampLipShare) return ramp.height * tr::Clamp01(t / kRampLipShare);
+  return ramp.height * tr::Clamp01((1 - t) / (1 - kRampLipShare));
+}
+
+std::vector<Run> LevelRuns(const Rows& rows) {
+  std::vector<Run> runs;
+  for (size_t first = 0; first + 1 < rows.size();) {
+    size_t last = first + 1;
+    float low = std::min(rows[first].position.y, rows[last].position.y);
+    float high = std::max(rows[first].position.y, rows[last].position.y);
+    while (last + 1 < rows.size()) {
+      float y = rows[last + 1].position.y;
+      if (std::max(high, y) - std::min(low, y) > kColliderRise) break;
+      low = std::min(low, y);
+      high = std::max(high, y);
+      ++last;
+    }
+    runs.push_back({first, last});
+    first = last;
+  }
+  return runs;
+}
+
+Grid SweepAll(const Rows& rows, const std::vector<Section>& sections, const Lift& lift) {
+  Grid grid;
+  for (const Section& section : sections) grid.Add(rows, section, lift);
+  return grid;
+}
+
+void AddCollider(tr::Object& holder, const Grid& grid) { grid.WriteTo(*holder.AddComponent<tr::MeshCollider>()); }
+
+// One drawn piece; its collider on itself when level enough, else one per level run on children.
+void BuildPiece(tr::World& world, tr::Object& parent, const std::string& meshName, const SurfaceKind& kind,
+                const Rows& rows, bool splitOnSlopes) {
+  tr::Object* piece = world.CreateObject(kind.name, &parent);
+  piece->tag = kind.tag;
+  tr::Mesh& mesh = tr::Mesh::Get(meshName);
+  SweepAll(rows, kind.sections, nullptr).WriteTo(mesh);
+  piece->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(kind.colour));
+  std::vector<Run> runs = splitOnSlopes ? LevelRuns(rows) : std::vector<Run>{{0, rows.size() - 1}};
+  if (runs.size() == 1) {
+    AddCollider(*piece, SweepAll(rows, kind.sections, nullptr));
+    return;
+  }
+  for (const Run& run : runs) {
+    Rows part(rows.begin() + static_cast<long>(run.first), rows.begin() + static_cast<long>(run.second) + 1);
+    tr::Object* holder = world.CreateObject(std::string(kind.name) + "Collider", piece);
+    holder->tag = kind.tag;
+    AddCollider(*holder, SweepAll(part, kind.sections, nullptr));
+  }
+}
+
+void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width, LevelTheme theme) {
+  const SurfaceKind road{"Road", "Untagged", kAsphalt, {RoadSection(width)}};
+  const SurfaceKind ground{"Ground", "Ground", TerrainColour(theme),
+                           {BankSection(width, -1), BankSection(width, 1), UnderSection(width)}};
+  const Rows& samples = line.samples;
+  size_t first = 0;
+  for (int piece = 1; first + 1 < samples.size(); ++piece) {
+    size_t last = first + 1;
+    while (last + 1 < samples.size() && samples[last].distance - samples[first].distance < kPieceLength) ++last;
+    Rows rows(samples.begin() + static_cast<long>(first), samples.begin() + static_cast<long>(last) + 1);
+    std::string prefix = "course" + std::to_string(level) + "_" + std::to_string(piece);
+    BuildPiece(world, root, prefix + "_road", road, rows, true);
+    BuildPiece(world, root, prefix + "_ground", ground, rows, true);
+    first = last;
+  }
+}
+
+// The road runs on under each ramp, so the probe finds ground even where a ramp's bounds hold it.
+void BuildRamps(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width) {
+  Section section = RampSection(width);
+  int number = 0;
+  for (const RampSpan& ramp : line.ramps) {
+    Rows rows;
+    int steps = std::max(2, static_cast<int>(std::ceil(ramp.length / kRampRow)));
+    for (int i = 0; i <= steps; ++i) rows.push_back(line.At(ramp.start + ramp.length * i / steps));
+    rows.push_back(line.At(ramp.start + ramp.length * kRampLipShare));
+    std::sort(rows.begin(), rows.end(), [](const LineSample& a, const LineSample& b) { return a.distance < b.distance; });
+    Grid grid;
+    grid.Add(rows, section, [&ramp](const LineSample& s) { return RampProfile(ramp, s.distance); });
+    tr::Object* piece = world.CreateObject("Ramp", &root);
+    tr::Mesh& mesh = tr::Mesh::Get("course" + std::to_string(level) + "_ramp" + std::to_string(++number));
+    grid.WriteTo(mesh);
+    piece->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(kRampPaint));
+    AddCollider(*piece, grid);
+  }
+}
+
+}  // namespace
+
+void BuildCourseSurfaces(tr::World& world, int levelNumber, tr::Object& levelRoot, const CourseLine& line,
+                         float roadWidth, LevelTheme theme) {
+  BuildPieces(world, levelNumber, levelRoot, line, roadWidth, theme);
+  BuildRamps(world, levelNumber, levelRoot, line, roadWidth);
+}
+
+}  // namespace content

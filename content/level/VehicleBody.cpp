@@ -1,0 +1,68 @@
+#include "content/level/VehicleBody.h"
+
+#include <algorithm>
+
+#include "content/level/CourseStart.h"
+#include "platform/core/Object.h"
+#include "platform/graphics/VehicleVisual.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kShellBottom = -0.25f;  // the shell's underside below the origin
+constexpr float kTallShell = 1.6f;      // taller shells ride on bigger wheels
+constexpr float kAngularDrag = 0.3f;
+constexpr float kGravity = 9.81f;
+// The path followers corner at up to 0.9 g; tyres with this grip hold that with room to spare.
+constexpr float kTyreGrip = 1.3f;
+
+void SizeRunningGear(tr::VehicleTuning& tuning, const BodyOutline& outline) {
+  tuning.wheelBase = std::clamp(outline.size.z * 0.6f, 2.4f, 3.6f);
+  tuning.track = outline.size.x - 0.3f;
+  tuning.wheelRadius = outline.size.y > kTallShell ? 0.4f : 0.35f;
+  tuning.tyreGrip = kTyreGrip;
+}
+
+void Draw(tr::Object& body, const BodyOutline& outline, const tr::VehicleTuning& tuning, tr::VehicleController& car) {
+  tr::VehicleLook look;
+  float axle = tuning.wheelRadius - RestHeight(tuning);  // wheel centres at rest, below the origin
+  look.bodySize = {outline.size.x, outline.size.y * 0.55f, outline.size.z};
+  look.cabinSize = {outline.size.x * 0.85f, outline.size.y * 0.45f, outline.size.z * 0.5f};
+  look.bodyLift = kShellBottom - axle;
+  look.wheelRadius = tuning.wheelRadius;
+  look.wheelBase = tuning.wheelBase;
+  look.trackWidth = tuning.track;
+  look.axleHeight = axle;
+  look.bodyColor = outline.colour;
+  tr::VehicleParts parts = tr::BuildVehicleVisual(body, look);
+  for (tr::Object* wheel : parts.WheelObjects()) car.wheelVisuals.push_back(wheel);
+}
+
+}  // namespace
+
+float RestHeight(const tr::VehicleTuning& tuning) {
+  // Each wheel's spring carries a quarter of the car: stiffness is per unit of chassis mass.
+  float sag = kGravity / (4 * tuning.suspensionStiffness);
+  return -tuning.wheelHeight + tuning.suspensionRest - sag + tuning.wheelRadius;
+}
+
+tr::VehicleController& FitVehicle(tr::Object& body, const BodyOutline& outline) {
+  body.SetLayer(kChainLayer);
+  auto* shell = body.AddComponent<tr::BoxCollider>();
+  shell->size = outline.size;
+  shell->center = {0, kShellBottom + outline.size.y * 0.5f, 0};
+  auto* rigidbody = body.AddComponent<tr::Rigidbody>();
+  rigidbody->SetMass(outline.mass);
+  rigidbody->SetAngularDrag(kAngularDrag);
+  auto* car = body.AddComponent<tr::VehicleController>();
+  car->maxSpeed = outline.topSpeed;
+  SizeRunningGear(car->tuning, outline);
+  Draw(body, outline, car->tuning, *car);
+  return *car;
+}
+
+}  // namespace content
