@@ -57,7 +57,11 @@ Vec3 CapsuleCollider::ShapeClosestPoint(Vec3 local, bool& inside) const {
 }
 
 Vec3 MeshCollider::ShapeClosestPoint(Vec3 local, bool& inside) const {
-  return ClampToPointsBounds(vertices, local, inside);
+  Vec3 closest = ClampToPointsBounds(vertices, local, inside);
+  // A triangle mesh is a surface with no inside: a ray that starts above a
+  // sloped road piece (inside its bounds) must still hit it.
+  inside = false;
+  return closest;
 }
 
 void MeshCollider::SetFlatGrid(int across, int along, float cell) {

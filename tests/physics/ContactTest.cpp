@@ -159,4 +159,18 @@ TEST(FlatGridTest, CoversItsCellsAndRefusesAGridWithoutCells) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("flat grid of Road"), std::string::npos);
 }
 
+// A ray that starts inside a sloped road piece's bounds (a car's ground probe
+// on a hill) still hits the surface: a triangle mesh has no inside.
+TEST(MeshRayTest, HitsASlopeFromInsideItsBounds) {
+  Scene scene;
+  tr::Object* road = scene.world().CreateObject("Slope");
+  auto* mesh = road->AddComponent<tr::MeshCollider>();
+  mesh->vertices = {{-5, 0, 0}, {5, 0, 0}, {-5, 6, 20}, {5, 6, 20}};
+  mesh->indices = {0, 2, 1, 1, 2, 3};
+  scene.Steps(1);
+  tr::RaycastHit hit;
+  ASSERT_TRUE(tr::Physics::Raycast({0, 4, 10}, {0, -1, 0}, 5, hit));
+  EXPECT_NEAR(hit.point.y, 3.0f, 1e-3f);
+}
+
 }  // namespace
