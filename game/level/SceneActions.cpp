@@ -11,18 +11,6 @@
 
 namespace SceneActions {
 
-void SetShown(tr::Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const tr::Component* widget, bool shown) {
-  if (widget) widget->gameObject().SetActive(shown);
-}
-
-void PlaySound(int soundIndex) {
-  if (AudioClipManager* player = AudioClipManager::Instance()) player->Play(soundIndex);
-}
-
 void LoadScene(std::string_view sceneName) {
   tr::SceneManager* scenes = tr::SceneManager::Current();
   if (!scenes) {

@@ -4,6 +4,8 @@
 // the selected level and the reports to the ad director.
 #include <string_view>
 
+#include "game/state/SceneSteps.h"
+
 namespace tr {
 class Component;
 class Object;
@@ -11,12 +13,8 @@ class Object;
 
 namespace SceneActions {
 
-// A missing object is skipped: scene references are optional.
-void SetShown(tr::Object* object, bool shown);
-// Shows or hides the object a widget sits on.
-void SetShown(const tr::Component* widget, bool shown);
-// Plays a clip of the scene's sound clip player, when there is one.
-void PlaySound(int soundIndex);
+using SceneSteps::SetShown;
+using SceneSteps::PlaySound;
 // Requests the load at the end of the frame.
 void LoadScene(std::string_view sceneName);
 // The 1-based level picked in the menu (or moved on by the next button).

@@ -12,20 +12,8 @@
 
 namespace MenuSteps {
 
-void SetShown(tr::Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const tr::Component* widget, bool shown) {
-  if (widget) widget->gameObject().SetActive(shown);
-}
-
 void ShowStoredCoins(tr::Text* label) {
   if (label) label->text = std::to_string(tr::Store().GetInt(GameEnum::totalCoins));
-}
-
-void PlaySound(int soundIndex) {
-  if (AudioClipManager* player = AudioClipManager::Instance()) player->Play(soundIndex);
 }
 
 void AnnouncePage(int adPage) {

@@ -4,6 +4,8 @@
 // director, which runs only when the loader scene started it.
 #include <string>
 
+#include "game/state/SceneSteps.h"
+
 namespace tr {
 class Component;
 class Object;
@@ -22,12 +24,12 @@ inline constexpr int kSoundMusic = 0;
 inline constexpr int kSoundStep = 1;
 inline constexpr int kSoundClick = 2;
 
-// A missing scene reference is skipped: every reference is optional.
-void SetShown(tr::Object* object, bool shown);
-void SetShown(const tr::Component* widget, bool shown);
+// Optional references are skipped; clips play on the scene's sound player.
+using SceneSteps::PlaySound;
+using SceneSteps::SetShown;
+
 // Writes the stored coin total, in decimal, into the label.
 void ShowStoredCoins(tr::Text* label);
-void PlaySound(int soundIndex);
 // Tells the ad director, when it runs, that a menu page was shown (always with level 1).
 void AnnouncePage(int adPage);
 // Opens a link and sends an analytics progression event with one text.
