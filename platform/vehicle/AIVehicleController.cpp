@@ -14,6 +14,10 @@
 
 namespace tr {
 
+AIVehicleController* AIVehicleController::_instance = nullptr;
+
+void AIVehicleController::OnEnable() { _instance = this; }
+
 void AIVehicleController::Awake() {
   car_ = gameObject().GetComponent<VehicleController>();
   if (car_) car_->aiDriven = true;
@@ -60,6 +64,7 @@ void AIVehicleController::FixedUpdate() {
 }
 
 TR_REGISTER(AIVehicleController, tr::Component) {
+  r.Instance(&AIVehicleController::_instance);
   r.Field("maxSpeed", &AIVehicleController::maxSpeed);
   r.Field("waypoints", &AIVehicleController::waypoints);
 }

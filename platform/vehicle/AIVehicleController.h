@@ -17,6 +17,8 @@ class VehicleController;
 class AIVehicleController : public Component {
   TR_COMPONENT(AIVehicleController)
  public:
+  // The AI vehicle that became active last: the one the level (or the menu) drives.
+  static AIVehicleController* _instance;
   float maxSpeed = 100;        // km/h
   Object* waypoints = nullptr;  // the path's points are this object's children, when no path is set
   float probeHeight = 0.3f;     // above the body's origin
@@ -29,6 +31,7 @@ class AIVehicleController : public Component {
   PathFollower& follower() { return follower_; }
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void FixedUpdate() override;
 
