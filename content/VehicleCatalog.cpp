@@ -8,9 +8,9 @@ namespace content {
 // levels of rewards. Bigger bodies (the garage's far-camera vehicles) are
 // heavier; every vehicle reaches at least 165 km/h, enough to keep pace with
 // the fastest AI car (150 km/h) and to overtake the fastest rival (120 km/h).
-const std::array<VehicleSpec, kVehicleCount>& VehicleCatalog() {
+const std::array<VehicleEntry, kVehicleCount>& VehicleCatalog() {
   // clang-format off
-  static const std::array<VehicleSpec, kVehicleCount> catalog{{
+  static const std::array<VehicleEntry, kVehicleCount> catalog{{
       {"Jcura ", 0, "410 HP", "170 KM/H", "1250 KG", "62 %", {1.90f, 1.35f, 4.20f}, 1250.0f, {0.900f, 0.225f, 0.225f, 1.0f}, 170.0f},
       {"Rugatte", 900, "460 HP", "177 KM/H", "1303 KG", "73 %", {1.95f, 1.39f, 4.30f}, 1303.0f, {0.225f, 0.422f, 0.900f, 1.0f}, 177.0f},
       {"Kentle", 1400, "510 HP", "184 KM/H", "1356 KG", "84 %", {2.00f, 1.43f, 4.40f}, 1356.0f, {0.619f, 0.900f, 0.225f, 1.0f}, 184.0f},
@@ -49,7 +49,7 @@ const std::array<VehicleSpec, kVehicleCount>& VehicleCatalog() {
 // The catalogue's height is the whole vehicle's: a lower body with the cabin
 // on it, in the proportions the level's cars are drawn with; tall vehicles
 // ride on bigger wheels.
-tr::VehicleLook VehicleLookOf(const VehicleSpec& vehicle) {
+tr::VehicleLook VehicleLookOf(const VehicleEntry& vehicle) {
   constexpr float kTallBody = 1.6f;  // metres: from here on the bigger wheels
   tr::VehicleLook look;
   tr::Vec3 size = vehicle.bodySize;

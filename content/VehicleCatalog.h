@@ -10,7 +10,7 @@
 
 namespace content {
 
-struct VehicleSpec {
+struct VehicleEntry {
   const char* name;        // shown exactly as written
   int price;               // coins; vehicle 0 is free
   const char* power;       // stat texts of the garage
@@ -25,9 +25,9 @@ struct VehicleSpec {
 
 inline constexpr int kVehicleCount = 30;
 
-const std::array<VehicleSpec, kVehicleCount>& VehicleCatalog();
+const std::array<VehicleEntry, kVehicleCount>& VehicleCatalog();
 
 // What the vehicle looks like on the garage's stand, from its body size and paint.
-tr::VehicleLook VehicleLookOf(const VehicleSpec& vehicle);
+tr::VehicleLook VehicleLookOf(const VehicleEntry& vehicle);
 
 }  // namespace content

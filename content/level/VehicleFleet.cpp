@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kProbeReach = 0.5f;  // the ground probe reaches this far below the wheels at rest
 
-tr::Object* PlayerHolder(tr::World& world, tr::Object& parent, int index, const VehicleSpec& entry) {
+tr::Object* PlayerHolder(tr::World& world, tr::Object& parent, int index, const VehicleEntry& entry) {
   tr::Object* holder = world.CreateObject("PlayerVehicle" + std::to_string(index), &parent);
   holder->transform.SetPosition(kLeftAnchor);
   tr::Object* body = world.CreateObject("PlayerBody", holder);

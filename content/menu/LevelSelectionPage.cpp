@@ -19,7 +19,7 @@ namespace {
 
 using levelui::At;
 
-const std::array<NamedButtonSpec, 2> kLevelSelectionButtons{{
+const std::array<NamedButtonEntry, 2> kLevelSelectionButtons{{
     {"BackBtn", "BACK", At({0, 1}, {110, -50}, {180, 70})},
     {"Store", "STORE", At({1, 0}, {-120, 60}, {200, 70})},
 }};

@@ -19,7 +19,7 @@ using levelui::At;
 
 constexpr tr::Vec2 kSmallButton{170, 70};
 
-const std::array<NamedButtonSpec, 5> kMenuButtons{{
+const std::array<NamedButtonEntry, 5> kMenuButtons{{
     {"SettingsOpen", "SETTINGS", At({0.5f, 0}, {-400, 70}, kSmallButton)},
     {"Store", "STORE", At({0.5f, 0}, {-200, 70}, kSmallButton)},
     {"MoreGames", "MORE GAMES", At({0.5f, 0}, {0, 70}, kSmallButton)},

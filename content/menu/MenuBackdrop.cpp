@@ -96,21 +96,21 @@ tr::Object* SpawnPoint(tr::World& world, tr::Object& section, const char* name) 
   return point;
 }
 
-const VehicleSpec& ShownVehicle() {
+const VehicleEntry& ShownVehicle() {
   int index = std::clamp(Upgrade::carIndex, 0, kVehicleCount - 1);
   return VehicleCatalog()[index];
 }
 
 tr::Object* BuildMenuVehicle(tr::World& world, tr::Object& parent) {
-  const VehicleSpec& spec = ShownVehicle();
+  const VehicleEntry& entry = ShownVehicle();
   tr::Object* car = world.CreateObject("MenuVehicle", &parent);
   car->transform.SetPosition({2, 0.8f, 12});
   auto* body = car->AddComponent<tr::BoxCollider>();
-  body->size = spec.bodySize;
-  body->center = {0, spec.bodySize.y * 0.5f, 0};
-  car->AddComponent<tr::Rigidbody>()->SetMass(spec.mass);
-  car->AddComponent<tr::VehicleController>()->maxSpeed = spec.topSpeedKmh;
-  tr::BuildVehicleVisual(*car, VehicleLookOf(spec));
+  body->size = entry.bodySize;
+  body->center = {0, entry.bodySize.y * 0.5f, 0};
+  car->AddComponent<tr::Rigidbody>()->SetMass(entry.mass);
+  car->AddComponent<tr::VehicleController>()->maxSpeed = entry.topSpeedKmh;
+  tr::BuildVehicleVisual(*car, VehicleLookOf(entry));
   auto* driver = car->AddComponent<tr::AIVehicleController>();
   driver->maxSpeed = kCruiseKmh;
   driver->follower().lateralOffset = 2;  // the right-hand lane

@@ -28,12 +28,12 @@ tr::Component* PageDispatcher(tr::Object& page) {
 }
 
 std::vector<tr::Button*> AddNamedButtons(tr::World& world, tr::Object& parent, tr::Object& page,
-                                         std::span<const NamedButtonSpec> specs) {
+                                         std::span<const NamedButtonEntry> entries) {
   tr::Component* dispatcher = PageDispatcher(page);
   std::vector<tr::Button*> buttons;
-  for (const NamedButtonSpec& spec : specs) {
-    tr::Button* button = levelui::MakeButton(world, parent, spec.name, spec.caption, spec.place, {});
-    if (dispatcher) Bind(*button, dispatcher, kDispatcherOp, tr::Value(spec.name));
+  for (const NamedButtonEntry& entry : entries) {
+    tr::Button* button = levelui::MakeButton(world, parent, entry.name, entry.caption, entry.place, {});
+    if (dispatcher) Bind(*button, dispatcher, kDispatcherOp, tr::Value(entry.name));
     buttons.push_back(button);
   }
   return buttons;

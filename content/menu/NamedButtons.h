@@ -9,7 +9,7 @@
 
 namespace content::menu {
 
-struct NamedButtonSpec {
+struct NamedButtonEntry {
   const char* name;     // the name the dispatcher knows
   const char* caption;  // what the player reads
   levelui::Place place;
@@ -20,8 +20,8 @@ struct NamedButtonSpec {
 tr::Component* PageDispatcher(tr::Object& page);
 
 // Buttons under `parent` that hand their names to the dispatcher of `page`;
-// without a dispatcher they are laid out but unbound. In the order of `specs`.
+// without a dispatcher they are laid out but unbound. In the order of `entries`.
 std::vector<tr::Button*> AddNamedButtons(tr::World& world, tr::Object& parent, tr::Object& page,
-                                         std::span<const NamedButtonSpec> specs);
+                                         std::span<const NamedButtonEntry> entries);
 
 }  // namespace content::menu

@@ -18,13 +18,13 @@ namespace {
 
 using levelui::At;
 
-const std::array<NamedButtonSpec, 2> kStoreButtons{{
+const std::array<NamedButtonEntry, 2> kStoreButtons{{
     {"WatchVideo200", "WATCH A VIDEO: +200 COINS", At({0.5f, 0.5f}, {0, 20}, {520, 110})},
     {"StoreClose", "CLOSE", At({0.5f, 0}, {0, 90}, {240, 80})},
 }};
 
 // The sound switch first: its picture is the page's `soundBtn`.
-const std::array<NamedButtonSpec, 5> kSettingsButtons{{
+const std::array<NamedButtonEntry, 5> kSettingsButtons{{
     {"Sound", "SOUND", At({0.5f, 0.5f}, {0, 60}, {260, 110})},
     {"Rate", "RATE US", At({0.5f, 0.5f}, {-200, -110}, {220, 80})},
     {"Share", "SHARE", At({0.5f, 0.5f}, {0, -110}, {220, 80})},

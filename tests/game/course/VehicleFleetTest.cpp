@@ -45,7 +45,7 @@ TEST_F(FleetTest, PlayerHoldersFollowTheGarageWithTheirBodyFirst) {
     EXPECT_EQ(body->layer(), content::kChainLayer) << i;
     EXPECT_NE(body->GetComponent<tr::VehicleController>(), nullptr) << i;
     EXPECT_NE(body->GetComponent<PlayerManager>(), nullptr) << i;
-    const content::VehicleSpec& entry = content::VehicleCatalog()[i];
+    const content::VehicleEntry& entry = content::VehicleCatalog()[i];
     EXPECT_EQ(body->GetComponent<tr::Rigidbody>()->mass(), entry.mass) << i;
     // The holder's origin is the chain's left anchor: just ahead of the front bumper.
     EXPECT_NEAR(-body->transform.localPosition().z - entry.bodySize.z * 0.5f, content::kBumperClearance, 1e-4f) << i;

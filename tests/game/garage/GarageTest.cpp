@@ -178,7 +178,7 @@ TEST_F(GarageTest, WithEveryVehicleOwnedOnlySelectShows) {
 
 TEST_F(GarageTest, StatsFollowTheVehicleShown) {
   OpenOn(2);
-  const content::VehicleSpec& entry = content::VehicleCatalog()[2];
+  const content::VehicleEntry& entry = content::VehicleCatalog()[2];
   EXPECT_EQ(Text(garage->truckPowerTxt), entry.power);
   EXPECT_EQ(Text(garage->truckTorqueTxt), entry.speed);
   EXPECT_EQ(Text(garage->truckWeightTxt), entry.weight);
