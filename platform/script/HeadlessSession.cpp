@@ -25,16 +25,7 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
           const std::function<void(SceneManager&)>& addScenes) {
   std::ofstream traceFile;
   std::ostream* sink = nullptr;
-  if (options.tracePath && *options.tracePath == "-") {
-    sink = &std::cout;
-  } else if (options.tracePath) {
-    traceFile.open(*options.tracePath, std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
-      std::cerr << *options.tracePath << ": cannot write the trace there\n";
-      return 2;
-    }
-    sink = &traceFile;
-  }
+  if (!OpenTraceSink(options.tracePath, traceFile, sink)) return 2;
   KeyValueStore store((dataFolder / "progress.sqlite").string());
   Services services = MakeRecordingServices();
   std::unique_ptr<AudioBackend> audio = MakeSilentAudio();

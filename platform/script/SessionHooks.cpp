@@ -1,6 +1,7 @@
 #include "platform/script/SessionHooks.h"
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "platform/audio/Audio.h"
@@ -15,6 +16,22 @@ bool ReadScriptFile(const std::string& path, std::string& text) {
   std::ostringstream content;
   content << file.rdbuf();
   text = content.str();
+  return true;
+}
+
+bool OpenTraceSink(const std::optional<std::string>& path, std::ofstream& file, std::ostream*& sink) {
+  sink = nullptr;
+  if (!path) return true;
+  if (*path == "-") {
+    sink = &std::cout;
+    return true;
+  }
+  file.open(*path, std::ios::binary | std::ios::trunc);
+  if (!file) {
+    std::cerr << *path << ": cannot write the trace there\n";
+    return false;
+  }
+  sink = &file;
   return true;
 }
 

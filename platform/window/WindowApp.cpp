@@ -50,16 +50,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
                   const std::string& script, const std::function<void(SceneManager&)>& addScenes) {
   std::ofstream traceFile;
   std::ostream* sink = nullptr;
-  if (options.tracePath && *options.tracePath == "-") {
-    sink = &std::cout;
-  } else if (options.tracePath) {
-    traceFile.open(*options.tracePath, std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
-      std::cerr << *options.tracePath << ": cannot write the trace there\n";
-      return 2;
-    }
-    sink = &traceFile;
-  }
+  if (!OpenTraceSink(options.tracePath, traceFile, sink)) return 2;
   bool scripted = options.scriptPath.has_value();
   bool interactive = !scripted && !options.screenshotPath;
   KeyValueStore store((dataFolder / "progress.sqlite").string());
