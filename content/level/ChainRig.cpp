@@ -1,6 +1,5 @@
 #include "content/level/ChainRig.h"
 
-#include "content/level/ChainWaker.h"
 #include "content/level/CourseStart.h"
 #include "game/level/ChainLink.h"
 #include "platform/core/World.h"
@@ -40,7 +39,6 @@ ChainParts BuildChainRig(tr::World& world, tr::Object& parent) {
   parts.right->transform.SetPosition(kRightAnchor);
   parts.root = world.CreateObject("Chain", &parent);
   parts.root->AddComponent<ChainLink>();
-  parts.root->AddComponent<ChainWaker>();
   tr::ChainSettings settings = LevelChainSettings();
   const tr::Material& steel = tr::Material::Colored(kSteel);
   for (tr::Object* link : tr::ChainBuilder::Build(world, *parts.root, *parts.left, *parts.right, settings)) {

@@ -66,6 +66,11 @@ bool Joint::built() const { return impl_->constraint != nullptr; }
 
 bool Joint::Uses(const Rigidbody& body) const { return impl_->own == &body || impl_->other == &body; }
 
+void Joint::WakeBodies() {
+  if (impl_->own) impl_->own->WakeUp();
+  if (impl_->other) impl_->other->WakeUp();
+}
+
 void Joint::Build() {
   if (built() || broken_ || !world_) return;
   Rigidbody* own = gameObject().GetComponent<Rigidbody>();

@@ -45,6 +45,8 @@ class Joint : public Component {
   void Build();
   void Unbuild();
   bool Uses(const Rigidbody& body) const;
+  // Wakes both jointed bodies (a kinematic end moved: sleeping links must follow).
+  void WakeBodies();
   // Reads the step's feedback; true when the joint must break.
   bool Overloaded(float dt);
 

@@ -166,6 +166,12 @@ void PhysicsWorld::AddJoint(Joint& joint) {
 
 void PhysicsWorld::RemoveJoint(Joint& joint) { std::erase(impl_->joints, &joint); }
 
+void PhysicsWorld::WakeJointedTo(const Rigidbody& body) {
+  for (Joint* j : impl_->joints) {
+    if (j->Uses(body)) j->WakeBodies();
+  }
+}
+
 void PhysicsWorld::EnsureSynced() {
   if (structureDirty_) ResolveStructure();
 }

@@ -68,6 +68,9 @@ class PhysicsWorld : public PhysicsSystem {
   void RemoveCollider(Collider& collider);
   void AddJoint(Joint& joint);
   void RemoveJoint(Joint& joint);
+  // Kinematic bodies sit in no simulation island, so moving one never wakes
+  // what is jointed to it: the body tells the world instead.
+  void WakeJointedTo(const Rigidbody& body);
   // Told before a body leaves the simulation (its native object goes with it).
   void AddBodyListener(const void* owner, std::function<void(Rigidbody&)> onRemoved);
   void RemoveBodyListener(const void* owner);

@@ -227,6 +227,7 @@ void Rigidbody::SyncBeforeStep() {
                  transform().localPosition() == impl_->lastLocalPosition &&
                  transform().localRotation() == impl_->lastLocalRotation;
   ReadTransform(!carried);
+  if (isKinematic_) world_->WakeJointedTo(*this);
 }
 
 void Rigidbody::AfterStep(float floorY) {
