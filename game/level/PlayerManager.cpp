@@ -1,12 +1,11 @@
 #include "game/level/PlayerManager.h"
 
-#include <optional>
 
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
-#include "game/level/LevelLinks.h"
 #include "game/level/SavePointHandler.h"
 #include "game/menus/Menu.h"
+#include "game/props/BlastBarrel.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Collider.h"
@@ -26,10 +25,7 @@ constexpr float kPopupDelay = 2;
 constexpr float kLevelPitch = 3;  // degrees of nose-down the air control leaves alone
 
 // The barrels' blast briefly lifts cars; the air control keeps out of it meanwhile.
-bool BlastResetting() {
-  std::optional<tr::Value> flag = LevelLinks::Read("BlastBarrel", "resetGroundCollision");
-  return flag && flag->Is<bool>() && flag->As<bool>();
-}
+bool BlastResetting() { return BlastBarrel::resetGroundCollision; }
 
 }  // namespace
 

@@ -106,4 +106,12 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
   return {pixels.x + (ndc.x * 0.5f + 0.5f) * pixels.width, pixels.y + (ndc.y * 0.5f + 0.5f) * pixels.height, view.z};
 }
 
+Vec3 Camera::WorldToViewportPoint(Vec3 world, Vec2 screenSize) const {
+  Rect pixels = PixelRect(screenSize);
+  Vec3 screen = WorldToScreenPoint(world, screenSize);
+  float w = pixels.width > 0 ? pixels.width : 1.0f;
+  float h = pixels.height > 0 ? pixels.height : 1.0f;
+  return {(screen.x - pixels.x) / w, (screen.y - pixels.y) / h, screen.z};
+}
+
 }  // namespace tr

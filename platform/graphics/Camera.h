@@ -3,6 +3,7 @@
 // projects, what it clears to and which part of the screen it draws into.
 // Cameras draw in order of depth; a minimap camera with a viewport panel
 // draws into that widget's rectangle on top of the main view.
+#include <array>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -29,6 +30,8 @@ class Camera : public Component {
   Object* viewportPanel = nullptr;      // a widget whose screen rectangle replaces `rect`
   int cullingMask = -1;                 // bit n set: objects on layer n are drawn
   bool usePhysicalProperties = false;   // physical-camera mode; our projection ignores it
+  // Per layer, the distance beyond which its objects are not drawn; 0 draws up to the far plane.
+  std::array<float, 32> layerCullDistances{};
 
   // The camera on an object tagged "MainCamera", else the first running camera
   // without a viewport panel; null when the scene has none.
@@ -43,6 +46,8 @@ class Camera : public Component {
   Rect PixelRect(Vec2 screenSize) const;
   // Screen pixels (origin bottom left) and, in z, the distance in front of the camera.
   Vec3 WorldToScreenPoint(Vec3 world, Vec2 screenSize) const;
+  // 0..1 across this camera's viewport (origin bottom left) and, in z, the distance in front of it.
+  Vec3 WorldToViewportPoint(Vec3 world, Vec2 screenSize) const;
   bool DrawsLayer(int layer) const { return (static_cast<unsigned>(cullingMask) >> layer) & 1u; }
 };
 

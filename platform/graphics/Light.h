@@ -7,7 +7,8 @@
 
 namespace tr {
 
-enum class LightType { Directional };
+// A point light lights nothing yet; it stands for lamps and beacons that game code drives.
+enum class LightType { Directional, Point };
 
 class Light : public Component {
   TR_COMPONENT(Light)
@@ -25,4 +26,4 @@ class Light : public Component {
 
 }  // namespace tr
 
-TR_ENUM(tr::LightType, {"Directional", 0})
+TR_ENUM(tr::LightType, {"Directional", 0}, {"Point", 1})

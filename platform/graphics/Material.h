@@ -1,6 +1,6 @@
 #pragma once
 // How a surface looks: a colour, optionally a picture (tiled by
-// textureScale), lit by the sun and ambient light unless unlit. A sky
+// textureScale, shifted by textureOffset), lit by the sun and ambient light unless unlit. A sky
 // material instead paints the background as a vertical gradient from
 // skyBottom at the horizon to skyTop overhead (and groundColor below it).
 #include <string>
@@ -16,6 +16,7 @@ class Material : public Asset {
   Color color = Color::White();
   const Sprite* mainTexture = nullptr;
   Vec2 textureScale{1, 1};
+  Vec2 textureOffset;  // added to the tiled coordinates: scrolls the picture
   bool unlit = false;
 
   bool sky = false;

@@ -170,6 +170,8 @@ void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, 
   for (Item& item : items_) {
     if (!camera.DrawsLayer(item.layer) || !frustum.SphereVisible(item.centre, item.radius)) continue;
     item.distance = Distance(item.centre, eye) - item.radius;
+    float cull = camera.layerCullDistances[static_cast<size_t>(item.layer)];
+    if (cull > 0 && item.distance > cull) continue;
     (item.transparent ? transparent_ : opaque_).push_back(&item);
   }
   // Nearest first: the depth test then rejects hidden pixels before they are shaded.
@@ -198,12 +200,14 @@ void SceneRenderer::DrawItem(const Item& item) {
   const Sprite* picture = material ? material->mainTexture : nullptr;
   if (picture) color = {color.r * picture->tint.r, color.g * picture->tint.g, color.b * picture->tint.b, color.a * picture->tint.a};
   Vec2 uvScale = material ? material->textureScale : Vec2{1, 1};
+  Vec2 uvOffset = material ? material->textureOffset : Vec2{};
   unsigned texture = textures_.Get(picture);
   const MeshUniforms& uniforms = UseMeshProgram(texture != textures_.white());
   glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, item.model.m);
   glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, item.normalMatrix);
   glUniform4f(uniforms.color, color.r, color.g, color.b, color.a);
   glUniform2f(uniforms.uvScale, uvScale.x, uvScale.y);
+  glUniform2f(uniforms.uvOffset, uvOffset.x, uvOffset.y);
   glUniform1f(uniforms.lit, material && material->unlit ? 0.0f : 1.0f);
   glBindTexture(GL_TEXTURE_2D, texture);
   glBindVertexArray(item.gpu->vertexArray);

@@ -44,6 +44,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec2 uUvScale;
+uniform vec2 uUvOffset;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -59,7 +60,7 @@ void main() {
   float diffuse = max(dot(n, -uSunDirection), 0.0);
   vLight = mix(vec3(1.0), uAmbient + uSunColor * diffuse, uLit);
   vWorld = world.xyz;
-  vUv = aUv * uUvScale;
+  vUv = aUv * uUvScale + uUvOffset;
   gl_Position = uViewProjection * world;
 }
 )";

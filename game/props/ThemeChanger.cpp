@@ -1,0 +1,34 @@
+#include "game/props/ThemeChanger.h"
+
+#include "game/camera_controls/DravoCameraView.h"
+#include "game/menus/LevelsMergeHandler.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+constexpr float kRearmSeconds = 3;
+}
+
+void ThemeChanger::OnTriggerEnter(tr::Collider& other) {
+  if (other.gameObject().tag != "Player" || triggeredtothemechanger) return;
+  triggeredtothemechanger = true;
+  if (LevelsMergeHandler* themes = LevelsMergeHandler::instance) themes->ChangeTheme();
+  SetWeather();
+  Invoke("Rearm", kRearmSeconds);
+}
+
+void ThemeChanger::SetWeather() const {
+  DravoCameraView* view = DravoCameraView::_instance;
+  if (!view) return;
+  view->DisableAllParticles();
+  if (isRain) view->EnableParticle_Rain();
+  if (nextT == NextThemeEnum::desert) view->EnableParticle_Dust();
+  if (nextT == NextThemeEnum::snow) view->EnableParticle_Snow();
+}
+
+TR_REGISTER(ThemeChanger, tr::Component) {
+  r.Field("nextT", &ThemeChanger::nextT);
+  r.Field("isRain", &ThemeChanger::isRain);
+  r.Field("triggeredtothemechanger", &ThemeChanger::triggeredtothemechanger);
+  r.Op("Rearm", &ThemeChanger::Rearm);
+}
