@@ -1,6 +1,5 @@
 #include "game/level/PlayerManager.h"
 
-
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
 #include "game/level/SavePointHandler.h"
