@@ -145,7 +145,7 @@ CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t 
   }
   CourseLine line = LayCourse(ParsePieces(CourseTable()[levelNumber - 1].pieces, levelNumber));
   result.lengthMetres = line.finish;
-  result.allowance = CourseAllowance(levelNumber, line.finish);
+  result.allowance = CourseAllowance(levelNumber, line);
   ScriptFile script(Script(levelNumber, withoutChain, vehicle, result.allowance));
   tr::SessionOptions options;
   options.scriptPath = script.path();

@@ -30,7 +30,8 @@ void Grid::Add(const std::vector<LineSample>& rows, const Section& section, cons
   for (const LineSample& row : rows) {
     float height = lift ? lift(row) : 0.0f;
     for (const SectionPoint& p : section) {
-      points.push_back(row.position + row.Right() * p.x + tr::Vec3{0, p.y + (p.lifted ? height : 0.0f), 0});
+      float lean = row.bank * tr::Clamp(p.x, -bankHalfWidth, bankHalfWidth);
+      points.push_back(row.position + row.Right() * p.x + tr::Vec3{0, p.y + lean + (p.lifted ? height : 0.0f), 0});
       uvs.push_back({p.x * kUvPerMetre, row.distance * kUvPerMetre});
     }
   }

@@ -35,6 +35,9 @@ struct Grid {
   std::vector<tr::Vec2> uvs;
   std::vector<std::array<std::uint32_t, 3>> triangles;  // wound to face `outward`
   std::vector<tr::Vec3> outward;                         // one per triangle
+  // A banked row leans the road about its centre line; beyond this half width
+  // the surface keeps the edge's lean, so the terrain meets the road edge.
+  float bankHalfWidth = 0;
 
   // One row of points per sample; quads between neighbouring rows and columns.
   void Add(const std::vector<LineSample>& rows, const Section& section, const Lift& lift = nullptr);

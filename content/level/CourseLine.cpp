@@ -1,64 +1,15 @@
 #include "content/level/CourseLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
 
-#include "platform/core/Log.h"
 
 namespace content {
 
 namespace {
 
 constexpr float kBendStepDegrees = 3;
-
-bool ReadNumber(std::string_view text, float& out) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && ptr == end && std::isfinite(out);
-}
-
-// "A^B" or "A@B" into two numbers.
-bool ReadPair(std::string_view text, char separator, float& first, float& second) {
-  size_t at = text.find(separator);
-  return at != std::string_view::npos && ReadNumber(text.substr(0, at), first) && ReadNumber(text.substr(at + 1), second);
-}
-
-bool ReadPiece(std::string_view token, CoursePiece& piece) {
-  char kind = token.front();
-  std::string_view rest = token.substr(1);
-  float a = 0, b = 0;
-  switch (kind) {
-    case 'S':
-      piece = {PieceKind::Straight, 0, 0, 0};
-      return ReadNumber(rest, piece.length) && piece.length > 0;
-    case 'R':
-    case 'L':
-      if (!ReadPair(rest, '@', a, b) || a <= 0 || a > 180 || b <= 0) return false;
-      if (b < kMinRadius) {
-        tr::Log::Warn("course bend " + std::string(token) + " is tighter than " + std::to_string(int(kMinRadius)) +
-                  " m; widened to that");
-        b = kMinRadius;
-      }
-      piece = {PieceKind::Curve, a * tr::kDegToRad * b, kind == 'R' ? a : -a, 0};
-      return true;
-    case 'U':
-      if (!ReadPair(rest, '^', a, b) || a <= 0 || std::fabs(b) > a * 0.25f) return false;
-      piece = {PieceKind::Slope, a, 0, b};
-      return true;
-    case 'J':
-      if (!ReadPair(rest, '^', a, b) || a <= 0 || b <= 0 || b > a * 0.25f) return false;
-      piece = {PieceKind::Ramp, a, 0, b};
-      return true;
-    case 'P':
-      piece = {PieceKind::SavePoint, 0, 0, 0};
-      return rest.empty();
-    default:
-      return false;
-  }
-}
+constexpr float kBankEase = 0.2f;  // share of a bend at each end over which its bank builds up and goes
 
 float SmoothStep(float t) {
   t = tr::Clamp01(t);
@@ -82,15 +33,20 @@ class Layer {
     along_ = start + length;
   }
 
-  void Bend(float length, float turn) {
+  void Bend(float length, float turn, float bankDegrees) {
     int steps = std::max(1, static_cast<int>(std::ceil(std::max(length / kSampleStep, std::fabs(turn) / kBendStepDegrees))));
+    // The outside of the bend rises: a right bend lifts the left edge.
+    float slope = std::tan(bankDegrees * tr::kDegToRad) * (turn > 0 ? -1.0f : 1.0f);
     for (int i = 0; i < steps; ++i) {
       // Half the turn before and after each chord keeps the chords on the arc.
       heading_ += 0.5f * turn / steps;
       Advance(length / steps);
       heading_ += 0.5f * turn / steps;
+      float t = static_cast<float>(i + 1) / steps;
+      bank_ = slope * SmoothStep(std::min(t, 1 - t + 1.0f / steps) / kBankEase);
       Emit();
     }
+    bank_ = 0;
   }
 
   void Begin(float leadIn) {
@@ -114,6 +70,7 @@ class Layer {
     s.position = {position_.x, height_, position_.z};
     s.heading = heading_;
     s.distance = along_;
+    s.bank = bank_;
     line_.samples.push_back(s);
   }
 
@@ -122,7 +79,41 @@ class Layer {
   float heading_ = 0;
   float height_ = 0;
   float along_ = 0;
+  float bank_ = 0;
 };
+
+// A straight stretch noted in one of the line's span lists.
+void StraightSpan(Layer& layer, std::vector<Span>& spans, float length) {
+  spans.push_back({layer.along(), length});
+  layer.Straight(length, 0);
+}
+
+void LayGap(CourseLine& line, Layer& layer, const CoursePiece& piece) {
+  line.ramps.push_back({layer.along(), piece.length, piece.rise, RampShape::Rise});
+  layer.Straight(piece.length, 0);
+  StraightSpan(layer, line.gaps, piece.gap);
+  line.ramps.push_back({layer.along(), piece.length, piece.rise, RampShape::Fall});
+  layer.Straight(piece.length, 0);
+}
+
+void LayPiece(CourseLine& line, Layer& layer, const CoursePiece& piece) {
+  switch (piece.kind) {
+    case PieceKind::Straight: layer.Straight(piece.length, 0); break;
+    case PieceKind::Slope: layer.Straight(piece.length, piece.rise); break;
+    case PieceKind::Curve: layer.Bend(piece.length, piece.turn, piece.bank); break;
+    case PieceKind::Ramp:
+      line.ramps.push_back({layer.along(), piece.length, piece.rise});
+      layer.Straight(piece.length, 0);
+      break;
+    case PieceKind::SavePoint: line.savePoints.push_back(layer.along()); break;
+    case PieceKind::Bridge: StraightSpan(layer, line.bridges, piece.length); break;
+    case PieceKind::Tunnel: StraightSpan(layer, line.tunnels, piece.length); break;
+    case PieceKind::Gap: LayGap(line, layer, piece); break;
+    case PieceKind::Theme: line.themeGates.push_back({layer.along(), piece.theme, piece.rain}); break;
+    case PieceKind::Mark: line.marks.push_back({piece.mark, layer.along()}); break;
+    case PieceKind::Traffic: line.traffic.push_back({layer.along(), piece.length}); break;
+  }
+}
 
 }  // namespace
 
@@ -132,39 +123,11 @@ tr::Vec3 LineSample::Right() const { return {std::cos(heading * tr::kDegToRad), 
 
 tr::Quat LineSample::Rotation() const { return tr::Quat::Euler(0, heading, 0); }
 
-std::vector<CoursePiece> ParsePieces(std::string_view text, int levelNumber) {
-  std::vector<CoursePiece> pieces;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find(' ', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view token = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (token.empty()) continue;
-    CoursePiece piece;
-    if (ReadPiece(token, piece)) pieces.push_back(piece);
-    else tr::Log::Error("level " + std::to_string(levelNumber) + " course: cannot read piece \"" + std::string(token) +
-                    "\" (S<length>, R|L<degrees>@<radius>, U<length>^<rise>, J<length>^<height>, P); left out");
-  }
-  return pieces;
-}
-
 CourseLine LayCourse(const std::vector<CoursePiece>& pieces) {
   CourseLine line;
   Layer layer(line);
   layer.Begin(kLeadIn);
-  for (const CoursePiece& piece : pieces) {
-    switch (piece.kind) {
-      case PieceKind::Straight: layer.Straight(piece.length, 0); break;
-      case PieceKind::Slope: layer.Straight(piece.length, piece.rise); break;
-      case PieceKind::Curve: layer.Bend(piece.length, piece.turn); break;
-      case PieceKind::Ramp:
-        line.ramps.push_back({layer.along(), piece.length, piece.rise});
-        layer.Straight(piece.length, 0);
-        break;
-      case PieceKind::SavePoint: line.savePoints.push_back(layer.along()); break;
-    }
-  }
+  for (const CoursePiece& piece : pieces) LayPiece(line, layer, piece);
   line.finish = layer.along();
   layer.Straight(kRunOut, 0);
   return line;
@@ -182,6 +145,7 @@ LineSample CourseLine::At(float distance) const {
   LineSample out;
   out.position = tr::Lerp(a.position, b.position, t);
   out.heading = a.heading + (b.heading - a.heading) * t;
+  out.bank = a.bank + (b.bank - a.bank) * t;
   out.distance = distance;
   return out;
 }

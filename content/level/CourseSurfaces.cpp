@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "content/level/CourseGrid.h"
-#include "content/level/LevelEnvironment.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -39,13 +38,16 @@ struct SurfaceKind {
   const char* tag;
   tr::Color colour;
   std::vector<Section> sections;
+  float halfWidth;                 // of the road: where a bank's lean stops growing
+  const std::vector<Span>* holes;  // stretches this surface leaves out
 };
 
-tr::Color TerrainColour(LevelTheme theme) {
+tr::Color TerrainColour(CourseTheme theme) {
   switch (theme) {
-    case LevelTheme::Winter: return {0.86f, 0.88f, 0.92f, 1};
-    case LevelTheme::Desert: return {0.80f, 0.66f, 0.42f, 1};
-    case LevelTheme::Night: return {0.12f, 0.22f, 0.12f, 1};
+    case CourseTheme::snow: return {0.86f, 0.88f, 0.92f, 1};
+    case CourseTheme::desert: return {0.80f, 0.66f, 0.42f, 1};
+    case CourseTheme::city: return {0.42f, 0.42f, 0.44f, 1};
+    case CourseTheme::water: return {0.34f, 0.50f, 0.30f, 1};
     default: return {0.30f, 0.52f, 0.22f, 1};
   }
 }
@@ -82,6 +84,8 @@ Section RampSection(float width) {
 
 float RampProfile(const RampSpan& ramp, float distance) {
   float t = (distance - ramp.start) / ramp.length;
+  if (ramp.shape == RampShape::Rise) return ramp.height * tr::Clamp01(t);
+  if (ramp.shape == RampShape::Fall) return ramp.height * tr::Clamp01(1 - t);
   if (t <= kRampLipShare) return ramp.height * tr::Clamp01(t / kRampLipShare);
   return ramp.height * tr::Clamp01((1 - t) / (1 - kRampLipShare));
 }
@@ -105,39 +109,75 @@ std::vector<Run> LevelRuns(const Rows& rows) {
   return runs;
 }
 
-Grid SweepAll(const Rows& rows, const std::vector<Section>& sections, const Lift& lift) {
+Grid SweepAll(const Rows& rows, const SurfaceKind& kind) {
   Grid grid;
-  for (const Section& section : sections) grid.Add(rows, section, lift);
+  grid.bankHalfWidth = kind.halfWidth;
+  for (const Section& section : kind.sections) grid.Add(rows, section);
   return grid;
+}
+
+bool InHole(const SurfaceKind& kind, float distance) {
+  if (!kind.holes) return false;
+  for (const Span& hole : *kind.holes) {
+    if (distance > hole.start + 1e-3f && distance < hole.end() - 1e-3f) return true;
+  }
+  return false;
+}
+
+// The rows in unbroken runs, leaving out the samples inside the surface's holes.
+std::vector<Rows> Unbroken(const Rows& rows, const SurfaceKind& kind) {
+  std::vector<Rows> runs(1);
+  for (const LineSample& row : rows) {
+    if (!InHole(kind, row.distance)) runs.back().push_back(row);
+    else if (!runs.back().empty()) runs.emplace_back();
+  }
+  std::erase_if(runs, [](const Rows& run) { return run.size() < 2; });
+  return runs;
 }
 
 void AddCollider(tr::Object& holder, const Grid& grid) { grid.WriteTo(*holder.AddComponent<tr::MeshCollider>()); }
 
 // One drawn piece; its collider on itself when level enough, else one per level run on children.
-void BuildPiece(tr::World& world, tr::Object& parent, const std::string& meshName, const SurfaceKind& kind,
-                const Rows& rows, bool splitOnSlopes) {
+void BuildRun(tr::World& world, tr::Object& parent, const std::string& meshName, const SurfaceKind& kind,
+              const Rows& rows) {
   tr::Object* piece = world.CreateObject(kind.name, &parent);
   piece->tag = kind.tag;
   tr::Mesh& mesh = tr::Mesh::Get(meshName);
-  SweepAll(rows, kind.sections, nullptr).WriteTo(mesh);
+  SweepAll(rows, kind).WriteTo(mesh);
   piece->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(kind.colour));
-  std::vector<Run> runs = splitOnSlopes ? LevelRuns(rows) : std::vector<Run>{{0, rows.size() - 1}};
+  std::vector<Run> runs = LevelRuns(rows);
   if (runs.size() == 1) {
-    AddCollider(*piece, SweepAll(rows, kind.sections, nullptr));
+    AddCollider(*piece, SweepAll(rows, kind));
     return;
   }
   for (const Run& run : runs) {
     Rows part(rows.begin() + static_cast<long>(run.first), rows.begin() + static_cast<long>(run.second) + 1);
     tr::Object* holder = world.CreateObject(std::string(kind.name) + "Collider", piece);
     holder->tag = kind.tag;
-    AddCollider(*holder, SweepAll(part, kind.sections, nullptr));
+    AddCollider(*holder, SweepAll(part, kind));
   }
 }
 
-void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width, LevelTheme theme) {
-  const SurfaceKind road{"Road", "Untagged", kAsphalt, {RoadSection(width)}};
-  const SurfaceKind ground{"Ground", "Ground", TerrainColour(theme),
-                           {BankSection(width, -1), BankSection(width, 1), UnderSection(width)}};
+// One drawn piece per unbroken run; its collider on itself when level enough, else one per level run on children.
+void BuildPiece(tr::World& world, tr::Object& parent, const std::string& meshName, const SurfaceKind& kind,
+                const Rows& rows) {
+  std::vector<Rows> runs = Unbroken(rows, kind);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    BuildRun(world, parent, i == 0 ? meshName : meshName + "_" + std::to_string(i), kind, runs[i]);
+  }
+}
+
+CourseTheme ThemeAt(const CourseLine& line, CourseTheme first, float distance) {
+  for (const ThemeGate& gate : line.themeGates) {
+    if (gate.distance <= distance) first = gate.theme;
+  }
+  return first;
+}
+
+void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width, CourseTheme theme) {
+  const SurfaceKind road{"Road", "Untagged", kAsphalt, {RoadSection(width)}, width * 0.5f, &line.gaps};
+  SurfaceKind ground{"Ground", "Ground", TerrainColour(theme),
+                     {BankSection(width, -1), BankSection(width, 1), UnderSection(width)}, width * 0.5f, &line.bridges};
   const Rows& samples = line.samples;
   size_t first = 0;
   for (int piece = 1; first + 1 < samples.size(); ++piece) {
@@ -145,8 +185,9 @@ void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine
     while (last + 1 < samples.size() && samples[last].distance - samples[first].distance < kPieceLength) ++last;
     Rows rows(samples.begin() + static_cast<long>(first), samples.begin() + static_cast<long>(last) + 1);
     std::string prefix = "course" + std::to_string(level) + "_" + std::to_string(piece);
-    BuildPiece(world, root, prefix + "_road", road, rows, true);
-    BuildPiece(world, root, prefix + "_ground", ground, rows, true);
+    ground.colour = TerrainColour(ThemeAt(line, theme, rows.front().distance));
+    BuildPiece(world, root, prefix + "_road", road, rows);
+    BuildPiece(world, root, prefix + "_ground", ground, rows);
     first = last;
   }
 }
@@ -162,6 +203,7 @@ void BuildRamps(tr::World& world, int level, tr::Object& root, const CourseLine&
     rows.push_back(line.At(ramp.start + ramp.length * kRampLipShare));
     std::sort(rows.begin(), rows.end(), [](const LineSample& a, const LineSample& b) { return a.distance < b.distance; });
     Grid grid;
+    grid.bankHalfWidth = width * 0.5f;
     grid.Add(rows, section, [&ramp](const LineSample& s) { return RampProfile(ramp, s.distance); });
     tr::Object* piece = world.CreateObject("Ramp", &root);
     tr::Mesh& mesh = tr::Mesh::Get("course" + std::to_string(level) + "_ramp" + std::to_string(++number));
@@ -174,7 +216,7 @@ void BuildRamps(tr::World& world, int level, tr::Object& root, const CourseLine&
 }  // namespace
 
 void BuildCourseSurfaces(tr::World& world, int levelNumber, tr::Object& levelRoot, const CourseLine& line,
-                         float roadWidth, LevelTheme theme) {
+                         float roadWidth, CourseTheme theme) {
   BuildPieces(world, levelNumber, levelRoot, line, roadWidth, theme);
   BuildRamps(world, levelNumber, levelRoot, line, roadWidth);
 }

@@ -13,12 +13,10 @@ class World;
 
 namespace content {
 
-enum class LevelTheme;
-
 inline constexpr float kGroundDrop = 3.0f;     // terrain below the road's top
 inline constexpr float kGroundMargin = 30.0f;  // terrain beyond each road edge
 
 void BuildCourseSurfaces(tr::World& world, int levelNumber, tr::Object& levelRoot, const CourseLine& line,
-                         float roadWidth, LevelTheme theme);
+                         float roadWidth, CourseTheme theme);
 
 }  // namespace content

@@ -7,8 +7,11 @@
 #include "content/level/ChainRig.h"
 #include "content/level/CourseGates.h"
 #include "content/level/CourseLine.h"
+#include "content/level/CourseProps.h"
+#include "content/level/CourseStructures.h"
 #include "content/level/CourseSurfaces.h"
 #include "content/level/CourseTable.h"
+#include "content/level/CourseThemes.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/VehicleFleet.h"
 #include "platform/core/Log.h"
@@ -39,13 +42,16 @@ BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& leve
   if (levelNumber >= kFirstLevelWithTwoSavePoints && line.savePoints.size() < 2) {
     tr::Log::Warn("level " + std::to_string(levelNumber) + " has fewer than two save points");
   }
-  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, LevelEnvironmentTable()[levelNumber - 1].theme);
+  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, row.theme);
+  BuildCourseStructures(world, levelRoot, line, row.width);
+  BuildThemeGates(world, levelRoot, line, row.width);
+  BuildCourseProps(world, levelRoot, line, row.width);
   BuildSavePoints(world, levelRoot, line, row.width);
   BuildFinish(world, levelRoot, line, row.width);
   BuiltCourse course;
   course.aiSetup = BuildAiSetup(world, levelRoot, line);
   course.lengthMetres = line.finish;
-  course.allowanceSeconds = CourseAllowance(levelNumber, line.finish);
+  course.allowanceSeconds = CourseAllowance(levelNumber, line);
   return course;
 }
 

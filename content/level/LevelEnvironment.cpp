@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/level/CourseTable.h"
 #include "game/level/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -13,43 +14,33 @@ namespace content {
 
 namespace {
 
-using T = LevelTheme;
-
-// One row per level, level 1 first. Weather follows the theme; rewards rise
-// with the level so the later garage vehicles stay within reach.
+// One row per level, level 1 first; rewards rise with the level so the later
+// garage vehicles stay within reach.
 // clang-format off
 constexpr std::array<LevelEnvironmentRow, kLevelCount> kRows{{
-    {T::Noon,     false, false, false, 2, 100},  {T::Morning,  false, false, false, 2, 120},
-    {T::Noon,     false, false, false, 2, 140},  {T::Dusk,     false, false, false, 2, 160},
-    {T::Overcast, true,  false, false, 2, 180},  {T::Desert,   false, false, true,  3, 220},
-    {T::Noon,     false, false, false, 3, 250},  {T::Winter,   false, true,  false, 3, 280},
-    {T::Morning,  false, false, false, 3, 310},  {T::Night,    false, false, false, 3, 340},
-    {T::Overcast, true,  false, false, 3, 390},  {T::Desert,   false, false, true,  3, 430},
-    {T::Dusk,     false, false, false, 4, 470},  {T::Winter,   false, true,  false, 4, 510},
-    {T::Noon,     false, false, false, 4, 550},  {T::Night,    false, false, false, 4, 610},
-    {T::Overcast, true,  false, false, 4, 660},  {T::Morning,  false, false, false, 4, 710},
-    {T::Desert,   false, false, true,  4, 760},  {T::Winter,   false, true,  false, 4, 810},
-    {T::Dusk,     false, false, false, 5, 880},  {T::Overcast, true,  false, false, 5, 940},
-    {T::Noon,     false, false, false, 5, 1000}, {T::Night,    false, false, false, 5, 1060},
-    {T::Desert,   false, false, true,  5, 1120}, {T::Winter,   false, true,  false, 5, 1200},
-    {T::Morning,  false, false, false, 5, 1270}, {T::Overcast, true,  false, false, 5, 1340},
-    {T::Dusk,     false, false, false, 6, 1410}, {T::Night,    false, false, false, 6, 1480},
-    {T::Desert,   false, false, true,  6, 1570}, {T::Winter,   false, true,  false, 6, 1650},
-    {T::Noon,     false, false, false, 6, 1730}, {T::Overcast, true,  false, false, 6, 1810},
-    {T::Night,    false, false, false, 6, 2000},
+    {2, 100},  {2, 120},  {2, 140},  {2, 160},  {2, 180},  {3, 220},  {3, 250},
+    {3, 280},  {3, 310},  {3, 340},  {3, 390},  {3, 430},  {4, 470},  {4, 510},
+    {4, 550},  {4, 610},  {4, 660},  {4, 710},  {4, 760},  {4, 810},  {5, 880},
+    {5, 940},  {5, 1000}, {5, 1060}, {5, 1120}, {5, 1200}, {5, 1270}, {5, 1340},
+    {6, 1410}, {6, 1480}, {6, 1570}, {6, 1650}, {6, 1730}, {6, 1810}, {6, 2000},
 }};
 // clang-format on
 
-// Indexed by LevelTheme.
-constexpr std::array<LevelLook, 7> kLooks{{
-    {{0.22f, 0.42f, 0.78f, 1}, {0.70f, 0.82f, 0.94f, 1}, {0.62f, 0.64f, 0.68f, 1}, {0.74f, 0.82f, 0.90f, 1}},
-    {{0.35f, 0.52f, 0.80f, 1}, {0.95f, 0.80f, 0.62f, 1}, {0.60f, 0.56f, 0.52f, 1}, {0.90f, 0.80f, 0.70f, 1}},
-    {{0.20f, 0.18f, 0.42f, 1}, {0.96f, 0.52f, 0.30f, 1}, {0.50f, 0.40f, 0.38f, 1}, {0.70f, 0.45f, 0.38f, 1}},
-    {{0.38f, 0.40f, 0.44f, 1}, {0.62f, 0.64f, 0.66f, 1}, {0.42f, 0.44f, 0.46f, 1}, {0.55f, 0.57f, 0.60f, 1}},
-    {{0.55f, 0.65f, 0.78f, 1}, {0.90f, 0.93f, 0.97f, 1}, {0.70f, 0.74f, 0.80f, 1}, {0.86f, 0.89f, 0.94f, 1}},
-    {{0.45f, 0.55f, 0.72f, 1}, {0.92f, 0.78f, 0.55f, 1}, {0.66f, 0.58f, 0.46f, 1}, {0.85f, 0.72f, 0.52f, 1}},
-    {{0.02f, 0.03f, 0.10f, 1}, {0.10f, 0.14f, 0.28f, 1}, {0.18f, 0.20f, 0.28f, 1}, {0.08f, 0.10f, 0.18f, 1}},
+// Indexed by CourseTheme: desert, highway, snow, water, city.
+constexpr std::array<LevelLook, 5> kLooks{{
+    {{0.45f, 0.55f, 0.72f, 1}, {0.92f, 0.78f, 0.55f, 1}, {0.66f, 0.58f, 0.46f, 1}, {0.85f, 0.72f, 0.52f, 1},
+     {1.0f, 0.90f, 0.72f, 1}},
+    {{0.22f, 0.42f, 0.78f, 1}, {0.70f, 0.82f, 0.94f, 1}, {0.62f, 0.64f, 0.68f, 1}, {0.74f, 0.82f, 0.90f, 1},
+     {1.0f, 0.956f, 0.839f, 1}},
+    {{0.55f, 0.65f, 0.78f, 1}, {0.90f, 0.93f, 0.97f, 1}, {0.70f, 0.74f, 0.80f, 1}, {0.86f, 0.89f, 0.94f, 1},
+     {0.85f, 0.90f, 1.0f, 1}},
+    {{0.30f, 0.45f, 0.62f, 1}, {0.62f, 0.72f, 0.78f, 1}, {0.48f, 0.54f, 0.60f, 1}, {0.58f, 0.66f, 0.72f, 1},
+     {0.90f, 0.92f, 0.95f, 1}},
+    {{0.20f, 0.18f, 0.42f, 1}, {0.96f, 0.52f, 0.30f, 1}, {0.50f, 0.40f, 0.38f, 1}, {0.70f, 0.45f, 0.38f, 1},
+     {1.0f, 0.70f, 0.50f, 1}},
 }};
+
+constexpr const char* kThemeNames[] = {"desert", "highway", "snow", "water", "city"};
 
 constexpr tr::Vec3 kBannerSize{1.2f, 4, 0.3f};
 constexpr float kBannerSide = 18;    // metres either side of the start line, clear of any road
@@ -75,13 +66,19 @@ void BuildRivalProps(tr::World& world, tr::Object& levelRoot, int count, LevelDa
 
 const std::array<LevelEnvironmentRow, kLevelCount>& LevelEnvironmentTable() { return kRows; }
 
-const LevelLook& LookOf(LevelTheme theme) {
+const LevelLook& LookOf(CourseTheme theme) {
   auto index = static_cast<size_t>(theme);
   if (index >= kLooks.size()) {
-    tr::Log::Error("unknown level theme " + std::to_string(index) + "; using the noon look");
-    index = 0;
+    tr::Log::Error("unknown course theme " + std::to_string(index) + "; using the highway look");
+    index = static_cast<size_t>(CourseTheme::highway);
   }
   return kLooks[index];
+}
+
+const tr::Material& SkyOf(CourseTheme theme) {
+  const LevelLook& look = LookOf(theme);
+  auto index = static_cast<size_t>(theme) < kLooks.size() ? static_cast<size_t>(theme) : 1;
+  return tr::Material::Sky(std::string("sky_") + kThemeNames[index], look.skyTop, look.skyBottom);
 }
 
 void ApplyLevelEnvironment(tr::World& world, int levelNumber, tr::Object& levelRoot, LevelData& data,
@@ -91,13 +88,14 @@ void ApplyLevelEnvironment(tr::World& world, int levelNumber, tr::Object& levelR
     return;
   }
   const LevelEnvironmentRow& row = kRows[levelNumber - 1];
-  const LevelLook& look = LookOf(row.theme);
-  data.currentSkyBox = &tr::Material::Sky("sky_level_" + std::to_string(levelNumber), look.skyTop, look.skyBottom);
+  const CourseRow& course = CourseTable()[levelNumber - 1];
+  const LevelLook& look = LookOf(course.theme);
+  data.currentSkyBox = &SkyOf(course.theme);
   data.ambientColor = look.ambient;
   data.currentFogColor = look.fog;
-  data.isRain = row.rain;
-  data.isSnow = row.snow;
-  data.isDust = row.dust;
+  data.isRain = course.rain;
+  data.isSnow = course.theme == CourseTheme::snow;
+  data.isDust = course.theme == CourseTheme::desert;
   BuildRivalProps(world, levelRoot, row.rivalProps, data, start);
 }
 

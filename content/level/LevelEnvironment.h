@@ -1,34 +1,32 @@
 #pragma once
-// The designer's table of each level's look and pay: sky, ambient and fog
-// colours by theme, the weather, how many rival-race props stand by the start
-// (shown only in the race without the chain) and the coins the level pays.
+// The look of the five course themes (sky, ambient, fog and sun colours)
+// and the designer's table of each level's pay: how many rival-race props
+// stand by the start (shown only in the race without the chain) and the
+// coins the level pays. A level's theme and weather come from its course row.
 #include <array>
 
+#include "content/level/CourseLine.h"
 #include "platform/core/Math.h"
 
 class LevelData;
 
 namespace tr {
+class Material;
 class Object;
 class World;
 }  // namespace tr
 
 namespace content {
 
-enum class LevelTheme { Noon, Morning, Dusk, Overcast, Winter, Desert, Night };
-
 struct LevelLook {
   tr::Color skyTop;
   tr::Color skyBottom;
   tr::Color ambient;
   tr::Color fog;
+  tr::Color sun;
 };
 
 struct LevelEnvironmentRow {
-  LevelTheme theme;
-  bool rain;
-  bool snow;
-  bool dust;
   int rivalProps;  // banners by the start, kept only in the race without the chain
   int reward;      // coins for completing the level
 };
@@ -36,7 +34,9 @@ struct LevelEnvironmentRow {
 inline constexpr int kLevelCount = 35;
 
 const std::array<LevelEnvironmentRow, kLevelCount>& LevelEnvironmentTable();
-const LevelLook& LookOf(LevelTheme theme);
+const LevelLook& LookOf(CourseTheme theme);
+// The theme's sky material, shared by every level that shows it.
+const tr::Material& SkyOf(CourseTheme theme);
 
 // Where every course starts: the pose the vehicles are put at (the chain's anchors).
 struct StartLine {

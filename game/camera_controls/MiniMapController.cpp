@@ -55,7 +55,7 @@ void MiniMapController::RemoveMapObject(const tr::Object& owner) {
 void MiniMapController::Start() { Invoke("SetPlayer", 0); }
 
 void MiniMapController::SetPlayer() {
-  if (GameManager* level = GameManager::_instance) playerPos = level->myVehicle;
+  if (GameManager* level = GameManager::_instance) playerPos = level->PlayerBody();  // the body that drives
 }
 
 void MiniMapController::Update() {

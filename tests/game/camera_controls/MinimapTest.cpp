@@ -24,10 +24,10 @@ class MinimapTest : public ::testing::Test {
     MiniMapController::mapObjects().clear();
     tr::World& w = engine.world();
     level = w.CreateObject("GameManager")->AddComponent<GameManager>();
-    player = w.CreateObject("Car");
+    level->myVehicle = w.CreateObject("VehicleHolder");
+    player = w.CreateObject("Car", level->myVehicle);  // the drivable body; its holder stays at the start
     player->transform.SetPosition({5, 0, 7});
     player->transform.SetEulerAngles({0, 30, 0});
-    level->myVehicle = player;
     tr::Object* canvas = w.CreateObject("Canvas");
     canvas->AddComponent<tr::Canvas>();
     panel = w.CreateObject("MapPanel", canvas);

@@ -1,0 +1,28 @@
+#include "content/level/CourseBlocks.h"
+
+#include "platform/core/World.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/MeshShapes.h"
+#include "platform/physics/Colliders.h"
+
+namespace content {
+
+tr::Object* Holder(tr::World& world, tr::Object& parent, const std::string& name, const LineSample& at) {
+  tr::Object* holder = world.CreateObject(name, &parent);
+  holder->transform.SetPositionAndRotation(at.position, at.Rotation());
+  return holder;
+}
+
+// The drawn box is a scaled child, so the collider keeps the holder's unit scale.
+tr::Object* Block(tr::World& world, tr::Object& parent, const std::string& name, const BlockSpec& spec) {
+  tr::Object* block = world.CreateObject(name, &parent);
+  block->transform.SetLocalPosition(spec.offset);
+  if (spec.solid) block->AddComponent<tr::BoxCollider>()->size = spec.size;
+  tr::Object* look = world.CreateObject(name + "Mesh", block);
+  look->transform.SetLocalScale(spec.size);
+  look->AddComponent<tr::MeshRenderer>(&tr::UnitBox(), &tr::Material::Colored(spec.colour));
+  return block;
+}
+
+}  // namespace content
