@@ -1,9 +1,11 @@
 #include "app/Launch.h"
 
 #include <iostream>
+#include <ostream>
 
 #include "app/LevelCheck.h"
 #include "content/Scenes.h"
+#include "content/level/CourseValidation.h"
 #include "platform/script/HeadlessSession.h"
 #ifdef TETHER_HAS_WINDOW
 #include "platform/window/WindowApp.h"
@@ -42,6 +44,7 @@ int RunInWindow(const LaunchOptions& options) {
 }  // namespace
 
 int Launch(const LaunchOptions& options) {
+  if (options.validate) return content::ValidateCourses(options.seed.value_or(0), std::cout) == 0 ? 0 : 1;
   if (options.checkLevel) return RunLevelCheck(*options.checkLevel, options.withoutChain, options.seed.value_or(0));
   if (options.headless) return RunHeadless(options);
 #ifdef TETHER_HAS_WINDOW

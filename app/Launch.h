@@ -17,6 +17,7 @@ struct LaunchOptions {
   double screenshotAfter = 0;
   std::optional<int> checkLevel;  // play this level headless on the autopilot and report
   bool withoutChain = false;
+  bool validate = false;  // play every level in both modes on the autopilot and report
 };
 
 int Launch(const LaunchOptions& options);

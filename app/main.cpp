@@ -21,10 +21,13 @@ int main(int argc, char** argv) {
   cli.add_option("--after", options.screenshotAfter, "Seconds of game time before the screenshot");
   cli.add_option("--check-level", options.checkLevel, "Play level N headless on the autopilot and report the outcome");
   cli.add_flag("--without-chain", options.withoutChain, "With --check-level: play the level in without-chain mode");
+  CLI::App* validate = cli.add_subcommand("validate", "Play every level in both modes on the autopilot and report each run");
+  validate->add_option("--seed", options.seed, "Random seed of the runs");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
+  options.validate = validate->parsed();
   return app::Launch(options);
 }

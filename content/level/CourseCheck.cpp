@@ -1,5 +1,7 @@
 #include "content/level/CourseCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -30,6 +32,7 @@ constexpr float kPanelSeconds = 1.2f;     // the instruction panel shows one sec
 constexpr float kCountdownToGo = 3.2f;    // 3, 2, 1, GO
 constexpr float kAfterwards = 2.5f;       // a delayed fail shows two seconds after its cause
 constexpr float kOvertime = 30;           // how long past the allowance the check still waits
+constexpr float kRivalWait = 60;          // how long after a won race the check waits for the rival
 
 // Watches the level being checked, frame by frame, and keeps what the report needs.
 class CourseCheckProbe : public tr::Component {
@@ -38,12 +41,16 @@ class CourseCheckProbe : public tr::Component {
  public:
   static CourseCheckResult* result;
   bool decided = false;
+  bool rivalIn = false;  // the race's AI vehicle has crossed the finish too
   float pilotStart = -1;
+  float decidedAt = -1;
 
+  void FixedUpdate() override;
   void Update() override;
 
  private:
   static bool ChainWhole();
+  static bool RivalPastFinish();
   static std::string Outcome(const GameManager& level);
 };
 
@@ -57,6 +64,28 @@ bool CourseCheckProbe::ChainWhole() {
     if (!joint || joint->broken()) return false;
   }
   return !ChainLink::isLevelFail;
+}
+
+// Between steps: the forces the chain's joints carried in the step before.
+void CourseCheckProbe::FixedUpdate() {
+  GameManager* level = GameManager::_instance;
+  if (!result || !level || !level->chain || GameManager::playWithoutChain || decided) return;
+  for (const tr::Object* link : level->chain->children()) {
+    const tr::Joint* joint = link->GetComponent<tr::Joint>();
+    if (!joint || joint->broken() || joint->breakForce <= 0) continue;
+    result->peakTension = std::max(result->peakTension, joint->currentForce() / joint->breakForce);
+  }
+}
+
+bool CourseCheckProbe::RivalPastFinish() {
+  GameManager* level = GameManager::_instance;
+  if (!level || !level->aiVehicle || !result) return false;
+  int index = result->level - 1;
+  if (index < 0 || index >= static_cast<int>(level->levels.size())) return false;
+  const tr::Object* finish = level->levels[static_cast<size_t>(index)]->Find("Finish");
+  if (!finish) return false;
+  tr::Vec3 past = level->aiVehicle->transform.position() - finish->transform.position();
+  return tr::Dot(past, finish->transform.forward()) >= 0;
 }
 
 std::string CourseCheckProbe::Outcome(const GameManager& level) {
@@ -73,16 +102,27 @@ void CourseCheckProbe::Update() {
   if (!result || !level) return;
   if (pilotStart < 0 && level->startAiController) pilotStart = tr::Time::time();
   result->outcome = Outcome(*level);
-  if (decided) return;
+  if (decided) {
+    if (!rivalIn && result->aheadOfAi && RivalPastFinish()) {
+      rivalIn = true;
+      result->margin = tr::Time::time() - decidedAt;
+    }
+    return;
+  }
   decided = level->isLevelComplete || level->isLevelFail || level->isPreLevelFail;
   if (LevelData::_instance) result->timeLeft = LevelData::_instance->timeToReach;
   if (!decided) return;
-  result->driveSeconds = pilotStart < 0 ? 0 : tr::Time::time() - pilotStart;
+  decidedAt = tr::Time::time();
+  if (const tr::Object* body = level->PlayerBody()) result->endPosition = body->transform.position();
+  result->driveSeconds = pilotStart < 0 ? 0 : decidedAt - pilotStart;
   result->chainHeld = !GameManager::playWithoutChain && ChainWhole();
   result->aheadOfAi = level->eRaceResults == raceResults::palyerWin;
 }
 
-TR_REGISTER(CourseCheckProbe, tr::Component) { r.Field("decided", &CourseCheckProbe::decided); }
+TR_REGISTER(CourseCheckProbe, tr::Component) {
+  r.Field("decided", &CourseCheckProbe::decided);
+  r.Field("rivalIn", &CourseCheckProbe::rivalIn);
+}
 
 std::string Script(int level, bool withoutChain, int vehicle, float allowance) {
   std::ostringstream s;
@@ -98,6 +138,8 @@ std::string Script(int level, bool withoutChain, int vehicle, float allowance) {
     << "autopilot on\n"
     << "wait until CourseCheckProbe.decided == true within " << allowance + kOvertime << "\n"
     << "wait " << kAfterwards << "\n";
+  // A won race goes on until the rival is in too, for the margin.
+  if (withoutChain) s << "wait until CourseCheckProbe.rivalIn == true within " << kRivalWait << "\n";
   return s.str();
 }
 
@@ -154,15 +196,28 @@ CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t 
   int code = tr::RunHeadlessSession(options, &AddScenesWithProbe);
   CourseCheckProbe::result = nullptr;
   result.exitCode = code == 2 ? 2 : (result.Passed() ? 0 : 1);
+  float nearest = 1e30f;
+  for (const LineSample& sample : line.samples) {
+    float d = tr::Distance(sample.position, result.endPosition);
+    if (d < nearest) nearest = d, result.endMetres = sample.distance;
+  }
   return result;
 }
 
 void PrintCourseCheck(const CourseCheckResult& r, std::ostream& out) {
   out << "level " << r.level << " " << (r.withoutChain ? "without chain" : "chain") << " vehicle " << r.vehicle
-      << ": " << r.outcome << ", " << tr::FormatNumber(r.timeLeft) << " s left of " << tr::FormatNumber(r.allowance)
+      << ": " << r.outcome;
+  if (!r.Passed()) out << " at " << tr::FormatNumber(std::round(r.endMetres)) << " m";
+  out << ", " << tr::FormatNumber(r.timeLeft) << " s left of " << tr::FormatNumber(r.allowance)
       << " s (" << tr::FormatNumber(r.lengthMetres) << " m, driven in " << tr::FormatNumber(r.driveSeconds) << " s), ";
-  if (r.withoutChain) out << (r.aheadOfAi ? "ahead of the AI" : "behind the AI");
-  else out << (r.chainHeld ? "chain held" : "chain broke");
+  if (r.withoutChain) {
+    out << (r.aheadOfAi ? "ahead of the AI" : "behind the AI");
+    if (r.margin >= 0) out << " by " << tr::FormatNumber(std::round(r.margin * 10) / 10) << " s";
+    else if (r.aheadOfAi) out << " by more than " << tr::FormatNumber(kRivalWait) << " s";
+  } else {
+    out << (r.chainHeld ? "chain held" : "chain broke") << ", peak tension "
+        << tr::FormatNumber(std::round(r.peakTension * 100)) << " %";
+  }
   out << (r.Passed() ? " - pass" : " - FAIL") << "\n";
 }
 

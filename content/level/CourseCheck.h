@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace content {
 
 struct CourseCheckResult {
@@ -20,6 +22,10 @@ struct CourseCheckResult {
   float driveSeconds = 0;     // from the autopilot's start to the finish
   bool chainHeld = true;      // every link still jointed at the finish (chain mode)
   bool aheadOfAi = false;     // the player reached the finish first (race)
+  float peakTension = 0;      // highest load on a chain link, as a share of its break force (chain)
+  float margin = -1;          // seconds the rival crossed the finish after the player (race); -1: not seen
+  float endMetres = 0;        // how far along the course the player's vehicle was when it ended
+  tr::Vec3 endPosition;       // where that was
   bool Passed() const;
 };
 

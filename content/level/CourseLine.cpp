@@ -92,6 +92,7 @@ void LayGap(CourseLine& line, Layer& layer, const CoursePiece& piece) {
   line.ramps.push_back({layer.along(), piece.length, piece.rise, RampShape::Rise});
   layer.Straight(piece.length, 0);
   StraightSpan(layer, line.gaps, piece.gap);
+  line.gaps.back().height = piece.rise;
   line.ramps.push_back({layer.along(), piece.length, piece.rise, RampShape::Fall});
   layer.Straight(piece.length, 0);
 }

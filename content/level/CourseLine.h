@@ -67,6 +67,7 @@ struct RampSpan {
 struct Span {
   float start = 0;
   float length = 0;
+  float height = 0;  // a gap: its lips' height above the road
   float end() const { return start + length; }
   bool Holds(float distance) const { return distance >= start && distance <= end(); }
 };

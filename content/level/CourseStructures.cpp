@@ -21,6 +21,9 @@ constexpr float kWaterReach = 60;       // metres either side of the road
 constexpr float kWaterOverhang = 30;    // beyond each end of the bridge
 constexpr float kTunnelHeight = 6.5f;
 constexpr float kWallThickness = 1.0f;
+constexpr float kTrenchDepth = 1.2f;
+constexpr float kTrenchWall = 0.5f;
+constexpr tr::Color kTrenchFloor{0.30f, 0.26f, 0.22f, 1};
 constexpr tr::Color kConcrete{0.62f, 0.62f, 0.60f, 1};
 constexpr tr::Color kTunnelWall{0.48f, 0.44f, 0.40f, 1};
 constexpr tr::Color kWater{0.18f, 0.42f, 0.70f, 1};
@@ -80,6 +83,22 @@ void BuildTunnel(tr::World& world, tr::Object& root, const CourseLine& line, con
         {{0, kTunnelHeight + 0.5f, 0}, {2 * side + kWallThickness, 1, span.length}, kTunnelWall});
 }
 
+// A shallow trench under the gap: its floor is ground (falling in ends the
+// attempt), and its end walls rise to the lips, so chain links dragged through
+// it slide up and out instead of under the road.
+void BuildGapTrench(tr::World& world, tr::Object& root, const CourseLine& line, const Span& span, float width, int n) {
+  tr::Object* trench = Holder(world, root, "GapTrench" + std::to_string(n), Middle(line, span));
+  tr::Object* floor = Block(world, *trench, "Floor", {{0, -kTrenchDepth - 0.2f, 0}, {width + 1, 0.4f, span.length},
+                                                      kTrenchFloor});
+  floor->tag = "Ground";
+  float wallHeight = kTrenchDepth + span.height;
+  for (float side : {-1.0f, 1.0f}) {
+    Block(world, *trench, side < 0 ? "NearWall" : "FarWall",
+          {{0, wallHeight * 0.5f - kTrenchDepth, side * (span.length * 0.5f + kTrenchWall * 0.5f)},
+           {width, wallHeight - 0.03f, kTrenchWall}, kConcrete});
+  }
+}
+
 }  // namespace
 
 void BuildCourseStructures(tr::World& world, tr::Object& levelRoot, const CourseLine& line, float roadWidth) {
@@ -87,6 +106,8 @@ void BuildCourseStructures(tr::World& world, tr::Object& levelRoot, const Course
   for (const Span& span : line.bridges) BuildBridge(world, levelRoot, line, span, roadWidth, ++n);
   n = 0;
   for (const Span& span : line.tunnels) BuildTunnel(world, levelRoot, line, span, roadWidth, ++n);
+  n = 0;
+  for (const Span& span : line.gaps) BuildGapTrench(world, levelRoot, line, span, roadWidth, ++n);
 }
 
 }  // namespace content
