@@ -11,10 +11,14 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelLinks.h"
+#include "game/props/LookAt.h"
 #include "platform/core/Asset.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/MeshShapes.h"
 #include "platform/graphics/ParticleEffect.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -27,6 +31,8 @@ constexpr const char* kLevelMusic = "music_level";
 // The long view looks down on the vehicles from high behind them.
 constexpr tr::Vec3 kLongViewPosition{0, 9, -18};
 constexpr tr::Vec3 kLongViewEuler{22, 0, 0};
+constexpr tr::Vec3 kHoverMarkerSize{0.35f, 0.35f, 0.08f};
+constexpr tr::Color kHoverMarkerColour{0.25f, 0.75f, 1, 1};
 
 tr::Object* Weather(tr::World& world, tr::Object& camera, const char* name, tr::ParticleKind kind) {
   tr::Object* weather = world.CreateObject(name, &camera);
@@ -53,16 +59,27 @@ DravoCameraView* BuildCameraRig(tr::World& world) {
   return view;
 }
 
+// A small beacon over the player's car, turned to the camera: which car is yours at a glance.
+void BuildHoverMarker(tr::World& world, tr::Object& camera) {
+  tr::Object* marker = world.CreateObject("HoverMarker");
+  marker->AddComponent<LookAt>()->target = &camera;
+  tr::Object* look = world.CreateObject("Beacon", marker);
+  look->transform.SetLocalScale(kHoverMarkerSize);
+  look->transform.SetLocalEulerAngles({0, 0, 45});
+  look->AddComponent<tr::MeshRenderer>(&tr::UnitBox(), &tr::Material::Colored(kHoverMarkerColour));
+}
+
 void BuildSun(tr::World& world) {
   tr::Object* sun = world.CreateObject("Sun");
   sun->transform.SetEulerAngles({50, -30, 0});
   sun->AddComponent<tr::Light>();
 }
 
-void BuildVehiclesAndChain(tr::World& world, GameManager& level) {
+void BuildVehiclesAndChain(tr::World& world, GameManager& level, const MapIcons& icons) {
   tr::Object* vehicles = world.CreateObject("Vehicles");
   level.player_Vehicle = BuildPlayerVehicles(world, *vehicles);
   level.ai_Vehicle = BuildAiVehicles(world, *vehicles);
+  for (tr::Object* ai : level.ai_Vehicle) ShowOnMinimap(*ai, icons.aiCar);
   BuiltChain chain = BuildChain(world, *vehicles);
   level.chain = chain.root;
   level.chainJointLeft = chain.left;
@@ -78,7 +95,7 @@ void BuildAiController(tr::World& world, const std::vector<tr::Object*>& aiSetup
   LevelLinks::SetField(*controller, "ai", tr::Value(std::move(list)));
 }
 
-void BuildLevels(tr::World& world, GameManager& level, tr::Text* timer) {
+void BuildLevels(tr::World& world, GameManager& level, tr::Text* timer, const MapIcons& icons) {
   StartLine start;
   if (const tr::Object* anchor = level.chainJointLeft) {
     start = {anchor->transform.position(), anchor->transform.rotation()};
@@ -91,7 +108,7 @@ void BuildLevels(tr::World& world, GameManager& level, tr::Text* timer) {
     auto* data = root->AddComponent<LevelData>();
     data->timeToReachText = timer;
     ApplyLevelEnvironment(world, number, *root, *data, start);
-    BuiltCourse course = BuildLevelCourse(world, number, *root);
+    BuiltCourse course = BuildLevelCourse(world, number, *root, &icons);
     data->timeToReach = course.allowanceSeconds;
     aiSetups.push_back(course.aiSetup);
     level.levels.push_back(root);
@@ -110,8 +127,10 @@ void BuildLevelScene(tr::World& world) {
   level->playBgSound = tr::AssetLibrary::Get().Clip(kLevelMusic);
   DravoCameraView* cameraView = BuildCameraRig(world);
   LevelUi ui = BuildLevelUi(world, *level, cameraView);
-  BuildVehiclesAndChain(world, *level);
-  BuildLevels(world, *level, ui.timerLabel);
+  BuildOrbitCamera(world);
+  BuildHoverMarker(world, cameraView->gameObject());
+  BuildVehiclesAndChain(world, *level, ui.mapIcons);
+  BuildLevels(world, *level, ui.timerLabel, ui.mapIcons);
 }
 
 }  // namespace content

@@ -102,6 +102,7 @@ void CourseCheckProbe::Update() {
   if (!result || !level) return;
   if (pilotStart < 0 && level->startAiController) pilotStart = tr::Time::time();
   result->outcome = Outcome(*level);
+  if (level->aiVehicle) result->rivalPosition = level->aiVehicle->transform.position();
   if (decided) {
     if (!rivalIn && result->aheadOfAi && RivalPastFinish()) {
       rivalIn = true;
@@ -170,6 +171,15 @@ class ScriptFile {
   std::filesystem::path path_;
 };
 
+float NearestMetres(const CourseLine& line, tr::Vec3 position) {
+  float nearest = 1e30f, metres = 0;
+  for (const LineSample& sample : line.samples) {
+    float d = tr::Distance(sample.position, position);
+    if (d < nearest) nearest = d, metres = sample.distance;
+  }
+  return metres;
+}
+
 }  // namespace
 
 bool CourseCheckResult::Passed() const {
@@ -196,11 +206,8 @@ CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t 
   int code = tr::RunHeadlessSession(options, &AddScenesWithProbe);
   CourseCheckProbe::result = nullptr;
   result.exitCode = code == 2 ? 2 : (result.Passed() ? 0 : 1);
-  float nearest = 1e30f;
-  for (const LineSample& sample : line.samples) {
-    float d = tr::Distance(sample.position, result.endPosition);
-    if (d < nearest) nearest = d, result.endMetres = sample.distance;
-  }
+  result.endMetres = NearestMetres(line, result.endPosition);
+  result.rivalMetres = NearestMetres(line, result.rivalPosition);
   return result;
 }
 
@@ -213,7 +220,10 @@ void PrintCourseCheck(const CourseCheckResult& r, std::ostream& out) {
   if (r.withoutChain) {
     out << (r.aheadOfAi ? "ahead of the AI" : "behind the AI");
     if (r.margin >= 0) out << " by " << tr::FormatNumber(std::round(r.margin * 10) / 10) << " s";
-    else if (r.aheadOfAi) out << " by more than " << tr::FormatNumber(kRivalWait) << " s";
+    else if (r.aheadOfAi) {
+      out << " by more than " << tr::FormatNumber(kRivalWait) << " s (the AI stopped at "
+          << tr::FormatNumber(std::round(r.rivalMetres)) << " m)";
+    }
   } else {
     out << (r.chainHeld ? "chain held" : "chain broke") << ", peak tension "
         << tr::FormatNumber(std::round(r.peakTension * 100)) << " %";

@@ -26,6 +26,8 @@ struct CourseCheckResult {
   float margin = -1;          // seconds the rival crossed the finish after the player (race); -1: not seen
   float endMetres = 0;        // how far along the course the player's vehicle was when it ended
   tr::Vec3 endPosition;       // where that was
+  float rivalMetres = 0;      // how far along the course the AI vehicle was when the check stopped
+  tr::Vec3 rivalPosition;     // where that was
   bool Passed() const;
 };
 

@@ -16,10 +16,11 @@ namespace content {
 
 namespace {
 
-// The train comes from the left, crosses the road about 7 s after the level
-// starts, brushes its stop 40 m past the road and runs on 5 s before it halts.
-constexpr float kTrainStart = 170;     // metres left of the road's centre
-constexpr float kTrainSpeed = 25;      // m/s
+// The train comes from the left as the level starts, crosses the road within
+// 3.5 to 5.5 s, before any car can be there, brushes its stop 40 m past the
+// road and runs on 5 s before it halts.
+constexpr float kTrainStart = 110;     // metres left of the road's centre
+constexpr float kTrainSpeed = 30;      // m/s
 constexpr float kTrainStop = 40;       // metres right of the road: its stop trigger
 constexpr tr::Vec3 kCarriage{3.2f, 4, 16};
 constexpr int kCarriages = 3;

@@ -37,7 +37,8 @@ std::string Numbered(const char* name, int n) { return name + std::to_string(n);
 
 // The barrel's own mesh is what a blast hides; its collider stays.
 void BuildBarrels(tr::World& world, tr::Object& parent, float width) {
-  for (float x : {-(width * 0.5f - 1.2f), width * 0.5f - 1.2f}) {
+  // On the very edges: the rival races 3 m right of the centre line and would otherwise clip one.
+  for (float x : {-(width * 0.5f - 0.6f), width * 0.5f - 0.6f}) {
     tr::Object* barrel = world.CreateObject(x < 0 ? "BarrelLeft" : "BarrelRight", &parent);
     barrel->transform.SetLocalPosition({x, 0.6f, 0});
     barrel->transform.SetLocalScale({1, 1.2f, 1});
@@ -50,9 +51,10 @@ void BuildBarrels(tr::World& world, tr::Object& parent, float width) {
   }
 }
 
-void BuildBoxes(tr::World& world, tr::Object& parent, float width) {
+void BuildBoxes(tr::World& world, tr::Object& parent) {
   int n = 0;
-  for (float x : {-width * 0.27f, width * 0.27f}) {
+  // Left of the centre line: the chained AI drives on it and the rival 3 m right of it, and neither shatters a box.
+  for (float x : {-2.9f, -2.9f - kBoxSize - 0.2f}) {
     for (float z : {0.0f, 3.0f}) {
       tr::Object* box = Block(world, parent, Numbered("WoodenBox", ++n), {{x, kBoxSize * 0.5f, z},
                               {kBoxSize, kBoxSize, kBoxSize}, kWood});
@@ -143,7 +145,7 @@ void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const
   tr::Object* place = Holder(world, root, Numbered("Props", n), line.At(mark.distance));
   switch (mark.kind) {
     case MarkKind::Barrels: BuildBarrels(world, *place, width); break;
-    case MarkKind::Boxes: BuildBoxes(world, *place, width); break;
+    case MarkKind::Boxes: BuildBoxes(world, *place); break;
     case MarkKind::SlowMotion: BuildSlowMotion(world, *place, width); break;
     case MarkKind::Ambulance: BuildAmbulance(world, *place, width); break;
     case MarkKind::Chevrons: BuildChevrons(world, *place, width, n); break;

@@ -17,7 +17,7 @@
 //   P             a save point here
 //   Tsnow         a theme gate: the course passes into that theme here (Tcity+rain: with rain)
 //   X             blast barrels on both road edges
-//   O             wooden boxes either side of the racing line, shattering when driven into
+//   O             wooden boxes left of the racing line, shattering when driven into
 //   M             a slow-motion gate, its effect camera beside the road (put it before a jump)
 //   A             an ambulance on the verge, its emergency lights flashing
 //   C             chevron boards on both verges (put them before a bend)

@@ -12,8 +12,12 @@
 #include "content/level/CourseSurfaces.h"
 #include "content/level/CourseTable.h"
 #include "content/level/CourseThemes.h"
+#include "content/level/LevelCameras.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/VehicleFleet.h"
+#include "game/level/SavePoint.h"
+#include "game/props/MoveTrain.h"
+#include "game/props/Traffic.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -30,9 +34,17 @@ BuiltCourse EmptyCourse(tr::World& world, tr::Object& levelRoot) {
   return course;
 }
 
+// What a driver wants on the map: the save points, the finish and whatever moves.
+void MarkOnMinimap(tr::Object& object, const MapIcons& icons) {
+  if (object.GetComponent<SavePoint>()) ShowOnMinimap(object, icons.savePoint);
+  else if (object.tag == "LC") ShowOnMinimap(object, icons.finish);
+  else if (object.GetComponent<MoveTrain>() || object.GetComponent<Traffic>()) ShowOnMinimap(object, icons.hazard);
+  for (tr::Object* child : object.children()) MarkOnMinimap(*child, icons);
+}
+
 }  // namespace
 
-BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot) {
+BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot, const MapIcons* icons) {
   if (levelNumber < 1 || levelNumber > kLevelCount) {
     tr::Log::Error("no course for level " + std::to_string(levelNumber) + "; the level stays empty");
     return EmptyCourse(world, levelRoot);
@@ -48,6 +60,7 @@ BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& leve
   BuildCourseProps(world, levelRoot, line, row.width);
   BuildSavePoints(world, levelRoot, line, row.width);
   BuildFinish(world, levelRoot, line, row.width);
+  if (icons) MarkOnMinimap(levelRoot, *icons);
   BuiltCourse course;
   course.aiSetup = BuildAiSetup(world, levelRoot, line);
   course.lengthMetres = line.finish;

@@ -17,8 +17,11 @@ struct BuiltCourse {
   float lengthMetres = 0;         // along the centre line, start to finish
 };
 
-// Builds level `levelNumber`'s course below its (inactive) level root.
-BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot);
+struct MapIcons;
+
+// Builds level `levelNumber`'s course below its (inactive) level root; with
+// icons, its save points, finish and hazards show on the minimap.
+BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot, const MapIcons* icons = nullptr);
 
 // Vehicle holders indexed like the garage; each holder's first child is the
 // drivable body tagged "Player". All start inactive.

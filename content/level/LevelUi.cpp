@@ -13,7 +13,9 @@ LevelUi BuildLevelUi(tr::World& world, GameManager& level, DravoCameraView* came
   ui.canvas = world.CreateObject("Canvas");
   ui.canvas->AddComponent<tr::Canvas>();
   // Later siblings draw on top: play screen, start screens, popups, then overlays.
+  BuildTouchRegion(world, *ui.canvas);
   ui.timerLabel = levelui::BuildHud(world, *ui.canvas, level, cameraView);
+  ui.mapIcons = BuildMinimap(world, *ui.canvas);
   levelui::BuildStartScreens(world, *ui.canvas, level);
   levelui::BuildPopups(world, *ui.canvas, level);
   levelui::BuildOverlays(world, *ui.canvas, level);

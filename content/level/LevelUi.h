@@ -3,6 +3,8 @@
 // switch, race-progress bar, driving controls), the start (instruction
 // panels, first-run help, countdown), the four popups, the celebration, the
 // loading overlay and the screen fader, all wired into the level controller.
+#include "content/level/LevelCameras.h"
+
 namespace tr {
 class Object;
 class Text;
@@ -17,6 +19,7 @@ namespace content {
 struct LevelUi {
   tr::Object* canvas = nullptr;
   tr::Text* timerLabel = nullptr;  // every level's timer writes here
+  MapIcons mapIcons;               // what course objects show on the minimap
 };
 
 // Builds the canvas and its event system; the camera view's switch button
