@@ -31,7 +31,7 @@ constexpr const char* kLevelMusic = "music_level";
 // The long view looks down on the vehicles from high behind them.
 constexpr tr::Vec3 kLongViewPosition{0, 9, -18};
 constexpr tr::Vec3 kLongViewEuler{22, 0, 0};
-constexpr tr::Vec3 kHoverMarkerSize{0.35f, 0.35f, 0.08f};
+constexpr tr::Vec3 kHoverMarkerSize{0.25f, 0.25f, 0.06f};
 constexpr tr::Color kHoverMarkerColour{0.25f, 0.75f, 1, 1};
 
 tr::Object* Weather(tr::World& world, tr::Object& camera, const char* name, tr::ParticleKind kind) {
