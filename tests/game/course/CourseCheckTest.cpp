@@ -18,7 +18,11 @@ TEST(CourseCheckTest, PlaysALevelToTheFinishAndReportsIt) {
   std::ostringstream line;
   content::PrintCourseCheck(result, line);
   EXPECT_NE(line.str().find("level 1 without chain vehicle 0: complete"), std::string::npos) << line.str();
-  EXPECT_NE(line.str().find("ahead of the AI - pass"), std::string::npos) << line.str();
+  EXPECT_NE(line.str().find("ahead of the AI by "), std::string::npos) << line.str();
+  EXPECT_NE(line.str().find(" - pass"), std::string::npos) << line.str();
+  // The race is a race: the rival came in, and not long after.
+  EXPECT_GT(result.margin, 0);
+  EXPECT_LT(result.margin, 15);
 }
 
 TEST(CourseCheckTest, ALevelOrVehicleThatDoesNotExistCannotBePlayed) {

@@ -52,7 +52,7 @@ TEST_P(CourseContentTest, BuildsGatesTerrainAndAiSetupBelowTheLevelRoot) {
   content::BuiltCourse course = content::BuildLevelCourse(engine.world(), level, *root);
   content::CourseLine line = LineOf(level);
   EXPECT_FLOAT_EQ(course.lengthMetres, line.finish);
-  EXPECT_FLOAT_EQ(course.allowanceSeconds, content::CourseAllowance(level, line.finish));
+  EXPECT_FLOAT_EQ(course.allowanceSeconds, content::CourseAllowance(level, line));
 
   tr::Object* finish = root->Find("Finish");
   ASSERT_NE(finish, nullptr);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -51,16 +52,80 @@ TEST(CourseTableTest, CoursesGrowLongerAndKeepSavePointsWithinTheCourse) {
   EXPECT_LT(previous, 4000) << "the last course should stay a few minutes' drive";
 }
 
-// Neither AI vehicle has to brake for a bend: the path followers corner at up to 0.9 g.
-TEST(CourseTableTest, BendsAreWideEnoughForBothAiTopSpeeds) {
-  for (int level = 1; level <= content::kLevelCount; ++level) {
-    float fastest = std::max(GameManager::AiTopSpeed(false, level), GameManager::AiTopSpeed(true, level));
-    for (const content::CoursePiece& piece : content::ParsePieces(CourseTable()[level - 1].pieces, level)) {
-      if (piece.kind != PieceKind::Curve) continue;
+// What makes a course harder, measured from its laid line, band by band of
+// five levels: the tightest bend, the steepest gradient, how many features
+// (gaps, hairpins, themes, hazards) it has.
+struct Difficulty {
+  float tightest = 1e9f;  // metres of radius
+  float steepest = 0;     // rise per metre
+  int features = 0;
+};
+
+Difficulty Measure(int level) {
+  Difficulty d;
+  const char* pieces = CourseTable()[level - 1].pieces;
+  content::CourseLine line = content::LayCourse(content::ParsePieces(pieces, level));
+  for (const content::CoursePiece& piece : content::ParsePieces(pieces, level)) {
+    if (piece.kind == PieceKind::Curve) {
       float radius = piece.length / (std::fabs(piece.turn) * tr::kDegToRad);
-      EXPECT_GE(std::sqrt(0.9f * 9.81f * radius) * 3.6f, fastest) << "level " << level << " radius " << radius;
+      d.tightest = std::min(d.tightest, radius);
+      if (std::fabs(piece.turn) >= 90) ++d.features;
     }
   }
+  for (size_t i = 1; i < line.samples.size(); ++i) {
+    float run = line.samples[i].distance - line.samples[i - 1].distance;
+    if (run > 0.5f) d.steepest = std::max(d.steepest, std::fabs(line.samples[i].position.y - line.samples[i - 1].position.y) / run);
+  }
+  d.features += static_cast<int>(line.gaps.size() + line.themeGates.size() + line.marks.size() + line.traffic.size());
+  return d;
+}
+
+TEST(CourseTableTest, DifficultyRisesWithTheLevelInTheCourseItself) {
+  Difficulty previous = Measure(1);
+  for (int first = 1; first <= content::kLevelCount; first += 5) {
+    Difficulty band;
+    for (int level = first; level < first + 5; ++level) {
+      Difficulty d = Measure(level);
+      band.tightest = std::min(band.tightest, d.tightest);
+      band.steepest = std::max(band.steepest, d.steepest);
+      band.features += d.features;
+    }
+    if (first > 1) {
+      EXPECT_GE(band.features, previous.features) << "levels " << first << "-" << first + 4;
+      EXPECT_GE(band.steepest + 0.005f, previous.steepest) << "levels " << first << "-" << first + 4;
+    }
+    previous = band;
+  }
+  EXPECT_GE(Measure(35).steepest, 0.06f);
+  EXPECT_LE(Measure(35).steepest, 0.105f) << "gradients stay near 10 %";
+  EXPECT_LT(Measure(20).tightest, 50) << "the later courses have hairpins";
+  EXPECT_GT(Measure(1).tightest, 140) << "the first course only sweeps";
+}
+
+// Themes: every course starts in one, later courses pass through several,
+// and every hazard mark stands where the notation says it may.
+TEST(CourseTableTest, LaterCoursesPassThroughSeveralThemesAndAllFiveAreUsed) {
+  std::set<content::CourseTheme> used;
+  int multiTheme = 0;
+  for (int level = 1; level <= content::kLevelCount; ++level) {
+    const content::CourseRow& row = CourseTable()[level - 1];
+    content::CourseLine line = content::LayCourse(content::ParsePieces(row.pieces, level));
+    used.insert(row.theme);
+    for (const content::ThemeGate& gate : line.themeGates) {
+      used.insert(gate.theme);
+      EXPECT_GT(gate.distance, 0) << level;
+      EXPECT_LT(gate.distance, line.finish) << level;
+    }
+    if (level >= 16) {
+      EXPECT_GE(line.themeGates.size(), 2u) << "level " << level;
+    }
+    multiTheme += !line.themeGates.empty();
+    for (const content::Span& traffic : line.traffic) {
+      EXPECT_NEAR(line.At(traffic.end()).heading, 0, 3) << "traffic on level " << level << " must run along +z";
+    }
+  }
+  EXPECT_EQ(used.size(), 5u);
+  EXPECT_GE(multiTheme, 25);
 }
 
 TEST(CourseAllowanceTest, UsesTheSlowerAiSpeedThenAddsCountdownAndMargin) {
@@ -76,7 +141,8 @@ TEST(CourseAllowanceTest, UsesTheSlowerAiSpeedThenAddsCountdownAndMargin) {
 }
 
 TEST(CoursePieceTest, UnreadablePiecesAreLeftOutAndTightBendsWidened) {
-  for (const char* bad : {"X12", "S-5", "S", "R30", "L0@100", "R30@-5", "U100^50", "J10^0", "P3", "S12m"}) {
+  for (const char* bad : {"X12", "S-5", "S", "R30", "L0@100", "R30@-5", "U100^50", "J10^0", "P3", "S12m", "R30@100/",
+                          "R30@100/20", "G10^1", "G10^1:20", "Tjungle", "Tsnow+hail", "K0", "Z"}) {
     EXPECT_TRUE(content::ParsePieces(bad, 1).empty()) << bad;
   }
   auto pieces = content::ParsePieces("S100 X1 R90@10 P", 1);
@@ -84,6 +150,36 @@ TEST(CoursePieceTest, UnreadablePiecesAreLeftOutAndTightBendsWidened) {
   EXPECT_NEAR(pieces[1].length, content::kMinRadius * std::numbers::pi_v<float> / 2, 1e-3f);
   EXPECT_EQ(pieces[1].turn, 90);
   EXPECT_EQ(pieces[2].kind, PieceKind::SavePoint);
+}
+
+TEST(CourseLineTest, BanksLeanIntoTheBendAndGapsLeaveAHoleBetweenTheirRamps) {
+  content::CourseLine line = content::LayCourse(content::ParsePieces("S50 R90@100/8 S50 G10^1:4 W60 N40 Tcity+rain X K30", 1));
+  const float bend = 100 * std::numbers::pi_v<float> / 2;
+  // Mid-bend the left (outside) edge stands higher; the bank is gone at the ends.
+  EXPECT_NEAR(line.At(50 + bend / 2).bank, -std::tan(8 * tr::kDegToRad), 1e-3f);
+  EXPECT_NEAR(line.At(50).bank, 0, 1e-3f);
+  EXPECT_NEAR(line.At(50 + bend + 10).bank, 0, 1e-6f);
+  float gapStart = 100 + bend + 10;
+  ASSERT_EQ(line.gaps.size(), 1u);
+  EXPECT_NEAR(line.gaps[0].start, gapStart, 1e-2f);
+  EXPECT_FLOAT_EQ(line.gaps[0].length, 4);
+  EXPECT_FLOAT_EQ(line.gaps[0].height, 1);
+  ASSERT_EQ(line.ramps.size(), 2u);
+  EXPECT_EQ(line.ramps[0].shape, content::RampShape::Rise);
+  EXPECT_EQ(line.ramps[1].shape, content::RampShape::Fall);
+  EXPECT_NEAR(line.ramps[1].start, gapStart + 4, 1e-2f);
+  ASSERT_EQ(line.bridges.size(), 1u);
+  EXPECT_NEAR(line.bridges[0].start, gapStart + 14, 1e-2f);
+  ASSERT_EQ(line.tunnels.size(), 1u);
+  EXPECT_NEAR(line.tunnels[0].start, gapStart + 74, 1e-2f);
+  ASSERT_EQ(line.themeGates.size(), 1u);
+  EXPECT_EQ(line.themeGates[0].theme, content::CourseTheme::city);
+  EXPECT_TRUE(line.themeGates[0].rain);
+  ASSERT_EQ(line.marks.size(), 1u);
+  EXPECT_EQ(line.marks[0].kind, content::MarkKind::Barrels);
+  ASSERT_EQ(line.traffic.size(), 1u);
+  EXPECT_FLOAT_EQ(line.traffic[0].length, 30);
+  EXPECT_NEAR(line.finish, gapStart + 114, 1e-2f) << "marks, gates and traffic take no road";
 }
 
 TEST(CourseLineTest, BendsTurnOnTheirArcAndSlopesReachTheirRise) {
