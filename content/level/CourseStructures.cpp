@@ -21,8 +21,9 @@ constexpr float kWaterReach = 60;       // metres either side of the road
 constexpr float kWaterOverhang = 30;    // beyond each end of the bridge
 constexpr float kTunnelHeight = 6.5f;
 constexpr float kWallThickness = 1.0f;
-constexpr float kTrenchDepth = 1.2f;
+constexpr float kTrenchDepth = 0.8f;
 constexpr float kTrenchWall = 0.5f;
+constexpr float kWallBelowLip = 0.1f;  // a landing car's body never meets the far wall's top
 constexpr tr::Color kTrenchFloor{0.30f, 0.26f, 0.22f, 1};
 constexpr tr::Color kConcrete{0.62f, 0.62f, 0.60f, 1};
 constexpr tr::Color kTunnelWall{0.48f, 0.44f, 0.40f, 1};
@@ -83,19 +84,21 @@ void BuildTunnel(tr::World& world, tr::Object& root, const CourseLine& line, con
         {{0, kTunnelHeight + 0.5f, 0}, {2 * side + kWallThickness, 1, span.length}, kTunnelWall});
 }
 
-// A shallow trench under the gap: its floor is ground (falling in ends the
-// attempt), and its end walls rise to the lips, so chain links dragged through
-// it slide up and out instead of under the road.
+// A shallow trench under the gap: its floor and end walls are ground (a car
+// that falls short ends the attempt), and the walls rise to just under the
+// lips, so chain links dragged through it slide up and out instead of under
+// the road.
 void BuildGapTrench(tr::World& world, tr::Object& root, const CourseLine& line, const Span& span, float width, int n) {
   tr::Object* trench = Holder(world, root, "GapTrench" + std::to_string(n), Middle(line, span));
   tr::Object* floor = Block(world, *trench, "Floor", {{0, -kTrenchDepth - 0.2f, 0}, {width + 1, 0.4f, span.length},
                                                       kTrenchFloor});
   floor->tag = "Ground";
-  float wallHeight = kTrenchDepth + span.height;
+  float wallHeight = kTrenchDepth + span.height - kWallBelowLip;
   for (float side : {-1.0f, 1.0f}) {
     Block(world, *trench, side < 0 ? "NearWall" : "FarWall",
           {{0, wallHeight * 0.5f - kTrenchDepth, side * (span.length * 0.5f + kTrenchWall * 0.5f)},
-           {width, wallHeight - 0.03f, kTrenchWall}, kConcrete});
+           {width, wallHeight, kTrenchWall}, kConcrete})
+        ->tag = "Ground";
   }
 }
 

@@ -42,8 +42,8 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {11, T::water, true, "S30 K110 S120 R35@120 W160 P C L120@52/8 S50 U130^8.5 X S60 R30@60 L30@60 S40 P "
                          "Thighway U130^-8.5 S50 M S15 G18^1:4 S60 C R150@48/9 P S60 O S60 L60@100 S200"},  // 14: 1680 m
     {11, T::city, false, "S60 H S140 R30@110 N120 P L30@110 S50 C R90@55/8 S40 L90@55/8 U130^8.5 S50 P X "
-                         "S50 Tdesert U130^-8.5 S40 M S15 G18^1:4 S60 R35@60 L35@60 A P S60 O C L150@46/9 "
-                         "S60 R40@110 S200"},  // 15: 1804 m
+                         "S50 Tdesert U130^-8.5 S40 M S15 J18^0.9 S60 R35@60 L35@60 A P S60 O C "
+                         "L150@46/9 S60 R40@110 S200"},  // 15: 1782 m
     // 16-25: chain 80-100, rival 120: tight hairpins and S-bends, 10 % crests and dips, three themes.
     {12, T::highway, false, "S100 C R45@120/5 S80 L45@120/5 P U150^9 S60 X Tsnow R120@60/9 S60 C L120@60/9 "
                             "U150^-9 P S60 M S15 G18^1:4 S60 L30@70 R30@70 O S60 P R40@140 Twater W160 S60 "
