@@ -2,7 +2,7 @@
 // and jumps straight behind a new target.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/vehicle/ChaseCamera.h"
 
 namespace {

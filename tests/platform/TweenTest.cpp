@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Fadable.h"
 #include "platform/core/Tween.h"
+#include "platform/engine/Engine.h"
 #include "tests/support/AllocationCount.h"
 
 namespace tr {

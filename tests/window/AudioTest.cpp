@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/GameSounds.h"
 #include "platform/core/Asset.h"
-#include "platform/sdl/GameSounds.h"
 #include "platform/sdl/PcmClip.h"
 #include "platform/sdl/SdlAudio.h"
 #include "tests/window/WindowTestSupport.h"

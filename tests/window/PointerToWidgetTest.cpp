@@ -4,7 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/DesktopInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

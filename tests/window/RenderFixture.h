@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/core/Engine.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/GameWindow.h"
 #include "tests/window/WindowTestSupport.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 class GameManager;

@@ -3,11 +3,11 @@
 // wakes it only for a body tagged "Player".
 #include <gtest/gtest.h>
 
-#include "game/menus/animstart.h"
+#include "game/level/animstart.h"
 #include "platform/core/Animator.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Colliders.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/level/GameManager.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/vehicle/AIVehicleController.h"
 #include "platform/vehicle/CoursePath.h"

@@ -18,7 +18,7 @@
 #include "game/level/CheckTrigger.h"
 #include "game/level/SavePoint.h"
 #include "game/level/SavePointHandler.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/Scenes.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ScriptSession.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"

@@ -4,7 +4,7 @@
 // Tests step it frame by frame and read the controllers directly.
 #include <memory>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"

@@ -5,8 +5,8 @@
 
 #include "game/level/GameManager.h"
 #include "game/level/RaceTracker.h"
-#include "platform/core/Engine.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "tests/game/course/LevelFixture.h"

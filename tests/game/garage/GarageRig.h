@@ -5,8 +5,8 @@
 // page handler's Open_Upgrade does.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 class Upgrade;

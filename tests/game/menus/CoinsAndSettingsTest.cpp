@@ -7,9 +7,9 @@
 
 #include "MenuRig.h"
 #include "game/menus/PageHandler.h"
+#include "game/menus/SettingsDravo.h"
 #include "game/menus/Store.h"
 #include "game/menus/Upgrade.h"
-#include "game/state/SettingsDravo.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"

@@ -2,8 +2,8 @@
 // theme's entries every frame, for good.
 #include <gtest/gtest.h>
 
-#include "game/menus/LevelsMergeHandler.h"
-#include "platform/core/Engine.h"
+#include "game/level/LevelsMergeHandler.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RenderSettings.h"

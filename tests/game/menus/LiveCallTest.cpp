@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/state/LiveCall.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "content/menu/MenuBackdrop.h"
 #include "game/menus/MenuCar.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 class LevelSelection;

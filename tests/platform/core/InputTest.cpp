@@ -1,7 +1,7 @@
 // Input as game code reads it: held keys and one-frame edges, buttons, axes.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace tr {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/Synth.h"
+#include "platform/audio/Synth.h"
 
 #include <algorithm>
 #include <cmath>

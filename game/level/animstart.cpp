@@ -1,4 +1,4 @@
-#include "game/menus/animstart.h"
+#include "game/level/animstart.h"
 
 #include "platform/core/Animator.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/state/SettingsDravo.h"
+#include "game/menus/SettingsDravo.h"
 
 #include "game/menus/MenuSteps.h"
 #include "game/menus/PageHandler.h"

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "content/script/DrivingTargets.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/script/DrivingTargets.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/ScriptCommand.h"
 #include "platform/script/ScriptError.h"

@@ -1,4 +1,4 @@
-#include "platform/graphics/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"

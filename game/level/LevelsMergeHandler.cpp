@@ -1,4 +1,4 @@
-#include "game/menus/LevelsMergeHandler.h"
+#include "game/level/LevelsMergeHandler.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "game/camera_controls/DravoCameraView.h"
+#include "game/level/DravoCameraView.h"
 
-#include "game/camera_controls/EaseSetting.h"
 #include "game/level/GameManager.h"
 #include "game/level/SceneActions.h"
+#include "platform/core/EaseSetting.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Tween.h"

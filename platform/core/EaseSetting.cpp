@@ -1,4 +1,4 @@
-#include "game/camera_controls/EaseSetting.h"
+#include "platform/core/EaseSetting.h"
 
 #include <string>
 

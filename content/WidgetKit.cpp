@@ -1,4 +1,4 @@
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"

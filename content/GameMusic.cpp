@@ -3,8 +3,8 @@
 // end wrap round to the start, so the loop is seamless.
 #include <array>
 
-#include "platform/sdl/GameSounds.h"
-#include "platform/sdl/Synth.h"
+#include "content/GameSounds.h"
+#include "platform/audio/Synth.h"
 
 namespace tr {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "content/script/DrivingTargets.h"
 #include "platform/core/Trace.h"
 #include "platform/core/World.h"
 #include "platform/physics/ChainBuilder.h"
 #include "platform/physics/Physics.h"
-#include "platform/script/DrivingTargets.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/PathResolver.h"
 #include "platform/script/ScriptCommand.h"

@@ -1,10 +1,10 @@
-#include "platform/sdl/GameSounds.h"
+#include "content/GameSounds.h"
 
 #include <string>
 
+#include "platform/audio/Synth.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/Synth.h"
 
 namespace tr {
 

@@ -1,4 +1,4 @@
-#include "platform/script/DrivingTargets.h"
+#include "content/script/DrivingTargets.h"
 
 #include <vector>
 
