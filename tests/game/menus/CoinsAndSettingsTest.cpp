@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuRig.h"
+#include "tests/game/menus/MenuTestKit.h"
 #include "game/menus/PageHandler.h"
 #include "game/menus/SettingsDravo.h"
 #include "game/menus/Store.h"
