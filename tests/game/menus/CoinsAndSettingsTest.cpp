@@ -45,7 +45,7 @@ TEST_F(CoinsTest, CreditRefreshesEveryPageThatHasShownItself) {
 }
 
 TEST_F(CoinsTest, ASettingsPageNeverShownKeepsItsLabel) {
-  rig.settingsCoins->text = "-";
+  rig.settingsCoins->text = std::string("-");  // a literal assigned trips GCC 12 -O3 -Wrestrict
   Store::AddCoins(10);
   EXPECT_EQ(rig.settingsCoins->text, "-");
   EXPECT_EQ(rig.menuCoins->text, "10");
