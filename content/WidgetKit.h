@@ -1,7 +1,7 @@
 #pragma once
-// Widget makers for the level scene's screens: panels, labels, pictures and
-// buttons placed on the 1280x720 reference canvas, and buttons wired by name
-// to the operations they run.
+// Widget makers for the screens of every scene, the level's and the menus':
+// panels, labels, pictures and buttons placed on the 1280x720 reference
+// canvas, and buttons wired by name to the operations they run.
 #include <initializer_list>
 #include <string>
 
