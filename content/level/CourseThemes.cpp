@@ -4,7 +4,7 @@
 
 #include "content/level/CourseBlocks.h"
 #include "content/level/LevelEnvironment.h"
-#include "game/menus/LevelsMergeHandler.h"
+#include "game/level/LevelsMergeHandler.h"
 #include "game/props/ThemeChanger.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Light.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "game/camera_controls/CameraTouchMovementControl.h"
 #include "game/camera_controls/FollowPlayerCam.h"
 #include "game/camera_controls/MakeMapObject.h"

@@ -1,7 +1,7 @@
 #include "game/props/ThemeChanger.h"
 
-#include "game/camera_controls/DravoCameraView.h"
-#include "game/menus/LevelsMergeHandler.h"
+#include "game/level/DravoCameraView.h"
+#include "game/level/LevelsMergeHandler.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 

@@ -8,7 +8,7 @@
 #include "content/level/VehicleFleet.h"
 #include "game/level/GameManager.h"
 #include "platform/vehicle/VehicleController.h"
-#include "tests/physics/VehicleScene.h"
+#include "tests/platform/vehicle/VehicleTestKit.h"
 
 namespace {
 

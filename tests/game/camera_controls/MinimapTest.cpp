@@ -7,7 +7,7 @@
 #include "game/camera_controls/MiniMapController.h"
 #include "game/camera_controls/PlayerArrow.h"
 #include "game/level/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -6,7 +6,7 @@
 
 #include "game/camera_controls/CameraTouchMovementControl.h"
 #include "game/camera_controls/TouchRegion.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // timed hiding, scrolling picture, bobbing, hover marker.
 #include <gtest/gtest.h>
 
-#include "game/camera_controls/DravoCameraView.h"
+#include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
-#include "game/menus/LevelsMergeHandler.h"
+#include "game/level/LevelsMergeHandler.h"
 #include "game/props/AmbulanceLight.h"
 #include "game/props/LookAt.h"
 #include "game/props/LoopMoveTween.h"
@@ -17,7 +17,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/ui/Image.h"
-#include "tests/physics/PhysicsScene.h"
+#include "tests/platform/physics/PhysicsTestKit.h"
 
 namespace {
 

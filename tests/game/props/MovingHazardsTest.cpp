@@ -5,7 +5,7 @@
 #include "game/props/MoveTrain.h"
 #include "game/props/Traffic.h"
 #include "platform/core/Animator.h"
-#include "tests/physics/PhysicsScene.h"
+#include "tests/platform/physics/PhysicsTestKit.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
-#include "tests/physics/VehicleScene.h"
+#include "tests/platform/vehicle/VehicleTestKit.h"
 
 namespace {
 
