@@ -1,5 +1,6 @@
 #include "content/level/CourseBlocks.h"
 
+#include "platform/core/Asset.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -23,6 +24,20 @@ tr::Object* Block(tr::World& world, tr::Object& parent, const std::string& name,
   look->transform.SetLocalScale(spec.size);
   look->AddComponent<tr::MeshRenderer>(&tr::UnitBox(), &tr::Material::Colored(spec.colour));
   return block;
+}
+
+const tr::Sprite* Pattern(const std::string& name, const PixelRule& pixel) {
+  constexpr int kSide = 16;
+  tr::Sprite* picture = tr::AssetLibrary::Get().Picture(name);
+  if (!picture->pixels.empty()) return picture;
+  picture->width = picture->height = kSide;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      std::array<unsigned char, 4> rgba = pixel(x, y);
+      picture->pixels.insert(picture->pixels.end(), rgba.begin(), rgba.end());
+    }
+  }
+  return picture;
 }
 
 }  // namespace content

@@ -1,12 +1,15 @@
 #pragma once
 // Boxes placed along a course: a drawn box, optionally solid, set in the
 // frame of a point of the centre line (x to the right, y up, z along it).
+#include <array>
+#include <functional>
 #include <string>
 
 #include "content/level/CourseLine.h"
 
 namespace tr {
 class Object;
+class Sprite;
 class World;
 }  // namespace tr
 
@@ -23,5 +26,9 @@ struct BlockSpec {
 tr::Object* Holder(tr::World& world, tr::Object& parent, const std::string& name, const LineSample& at);
 // A box below `parent` at a local offset, drawn in its colour, with a box collider when solid.
 tr::Object* Block(tr::World& world, tr::Object& parent, const std::string& name, const BlockSpec& spec);
+
+// A small tiling picture made once by name, each pixel's RGBA from `pixel(x, y)`.
+using PixelRule = std::function<std::array<unsigned char, 4>(int x, int y)>;
+const tr::Sprite* Pattern(const std::string& name, const PixelRule& pixel);
 
 }  // namespace content

@@ -28,11 +28,11 @@ namespace content {
 
 namespace {
 
-constexpr float kPanelSeconds = 1.2f;     // the instruction panel shows one second in
-constexpr float kCountdownToGo = 3.2f;    // 3, 2, 1, GO
-constexpr float kAfterwards = 2.5f;       // a delayed fail shows two seconds after its cause
-constexpr float kOvertime = 30;           // how long past the allowance the check still waits
-constexpr float kRivalWait = 60;          // how long after a won race the check waits for the rival
+constexpr float kPanelSeconds = 1.2f;   // the instruction panel shows one second in
+constexpr float kCountdownToGo = 3.2f;  // 3, 2, 1, GO
+constexpr float kAfterwards = 2.5f;     // a delayed fail shows two seconds after its cause
+constexpr float kOvertime = 30;         // how long past the allowance the check still waits
+constexpr float kRivalWait = 60;        // how long after a won race the check waits for the rival
 
 // Watches the level being checked, frame by frame, and keeps what the report needs.
 class CourseCheckProbe : public tr::Component {
@@ -212,11 +212,11 @@ CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t 
 }
 
 void PrintCourseCheck(const CourseCheckResult& r, std::ostream& out) {
-  out << "level " << r.level << " " << (r.withoutChain ? "without chain" : "chain") << " vehicle " << r.vehicle
-      << ": " << r.outcome;
+  out << "level " << r.level << " " << (r.withoutChain ? "without chain" : "chain") << " vehicle " << r.vehicle << ": "
+      << r.outcome;
   if (!r.Passed()) out << " at " << tr::FormatNumber(std::round(r.endMetres)) << " m";
-  out << ", " << tr::FormatNumber(r.timeLeft) << " s left of " << tr::FormatNumber(r.allowance)
-      << " s (" << tr::FormatNumber(r.lengthMetres) << " m, driven in " << tr::FormatNumber(r.driveSeconds) << " s), ";
+  out << ", " << tr::FormatNumber(r.timeLeft) << " s left of " << tr::FormatNumber(r.allowance) << " s ("
+      << tr::FormatNumber(r.lengthMetres) << " m, driven in " << tr::FormatNumber(r.driveSeconds) << " s), ";
   if (r.withoutChain) {
     out << (r.aheadOfAi ? "ahead of the AI" : "behind the AI");
     if (r.margin >= 0) out << " by " << tr::FormatNumber(std::round(r.margin * 10) / 10) << " s";

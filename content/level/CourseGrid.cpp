@@ -54,7 +54,8 @@ void Grid::Add(const std::vector<LineSample>& rows, const Section& section, cons
 void Grid::WriteTo(tr::Mesh& mesh) const {
   tr::MeshWriter out(mesh);
   for (size_t i = 0; i < points.size(); ++i) out.Vertex(points[i], tr::Vec3::Up(), uvs[i]);
-  for (size_t t = 0; t < triangles.size(); ++t) out.Triangle(triangles[t][0], triangles[t][1], triangles[t][2], outward[t]);
+  for (size_t t = 0; t < triangles.size(); ++t)
+    out.Triangle(triangles[t][0], triangles[t][1], triangles[t][2], outward[t]);
   out.Finish();
 }
 

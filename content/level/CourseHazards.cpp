@@ -19,12 +19,12 @@ namespace {
 // The train comes from the left as the level starts, crosses the road within
 // 3.5 to 5.5 s, before any car can be there, brushes its stop 40 m past the
 // road and runs on 5 s before it halts.
-constexpr float kTrainStart = 110;     // metres left of the road's centre
-constexpr float kTrainSpeed = 30;      // m/s
-constexpr float kTrainStop = 40;       // metres right of the road: its stop trigger
+constexpr float kTrainStart = 110;  // metres left of the road's centre
+constexpr float kTrainSpeed = 30;   // m/s
+constexpr float kTrainStop = 40;    // metres right of the road: its stop trigger
 constexpr tr::Vec3 kCarriage{3.2f, 4, 16};
 constexpr int kCarriages = 3;
-constexpr float kTrackDistance = 30;   // the track crosses this far past the mark
+constexpr float kTrackDistance = 30;  // the track crosses this far past the mark
 constexpr tr::Color kTrainPaint{0.70f, 0.12f, 0.10f, 1};
 constexpr tr::Color kRail{0.30f, 0.26f, 0.22f, 1};
 constexpr tr::Color kBarrierPaint{0.95f, 0.95f, 0.95f, 1};

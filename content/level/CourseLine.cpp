@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace content {
 
 namespace {
@@ -34,7 +33,8 @@ class Layer {
   }
 
   void Bend(float length, float turn, float bankDegrees) {
-    int steps = std::max(1, static_cast<int>(std::ceil(std::max(length / kSampleStep, std::fabs(turn) / kBendStepDegrees))));
+    int steps =
+        std::max(1, static_cast<int>(std::ceil(std::max(length / kSampleStep, std::fabs(turn) / kBendStepDegrees))));
     // The outside of the bend rises: a right bend lifts the left edge.
     float slope = std::tan(bankDegrees * tr::kDegToRad) * (turn > 0 ? -1.0f : 1.0f);
     for (int i = 0; i < steps; ++i) {
@@ -99,28 +99,52 @@ void LayGap(CourseLine& line, Layer& layer, const CoursePiece& piece) {
 
 void LayPiece(CourseLine& line, Layer& layer, const CoursePiece& piece) {
   switch (piece.kind) {
-    case PieceKind::Straight: layer.Straight(piece.length, 0); break;
-    case PieceKind::Slope: layer.Straight(piece.length, piece.rise); break;
-    case PieceKind::Curve: layer.Bend(piece.length, piece.turn, piece.bank); break;
+    case PieceKind::Straight:
+      layer.Straight(piece.length, 0);
+      break;
+    case PieceKind::Slope:
+      layer.Straight(piece.length, piece.rise);
+      break;
+    case PieceKind::Curve:
+      layer.Bend(piece.length, piece.turn, piece.bank);
+      break;
     case PieceKind::Ramp:
       line.ramps.push_back({layer.along(), piece.length, piece.rise});
       layer.Straight(piece.length, 0);
       break;
-    case PieceKind::SavePoint: line.savePoints.push_back(layer.along()); break;
-    case PieceKind::Bridge: StraightSpan(layer, line.bridges, piece.length); break;
-    case PieceKind::Tunnel: StraightSpan(layer, line.tunnels, piece.length); break;
-    case PieceKind::Gap: LayGap(line, layer, piece); break;
-    case PieceKind::Theme: line.themeGates.push_back({layer.along(), piece.theme, piece.rain}); break;
-    case PieceKind::Mark: line.marks.push_back({piece.mark, layer.along()}); break;
-    case PieceKind::Traffic: line.traffic.push_back({layer.along(), piece.length}); break;
+    case PieceKind::SavePoint:
+      line.savePoints.push_back(layer.along());
+      break;
+    case PieceKind::Bridge:
+      StraightSpan(layer, line.bridges, piece.length);
+      break;
+    case PieceKind::Tunnel:
+      StraightSpan(layer, line.tunnels, piece.length);
+      break;
+    case PieceKind::Gap:
+      LayGap(line, layer, piece);
+      break;
+    case PieceKind::Theme:
+      line.themeGates.push_back({layer.along(), piece.theme, piece.rain});
+      break;
+    case PieceKind::Mark:
+      line.marks.push_back({piece.mark, layer.along()});
+      break;
+    case PieceKind::Traffic:
+      line.traffic.push_back({layer.along(), piece.length});
+      break;
   }
 }
 
 }  // namespace
 
-tr::Vec3 LineSample::Forward() const { return {std::sin(heading * tr::kDegToRad), 0, std::cos(heading * tr::kDegToRad)}; }
+tr::Vec3 LineSample::Forward() const {
+  return {std::sin(heading * tr::kDegToRad), 0, std::cos(heading * tr::kDegToRad)};
+}
 
-tr::Vec3 LineSample::Right() const { return {std::cos(heading * tr::kDegToRad), 0, -std::sin(heading * tr::kDegToRad)}; }
+tr::Vec3 LineSample::Right() const {
+  return {std::cos(heading * tr::kDegToRad), 0, -std::sin(heading * tr::kDegToRad)};
+}
 
 tr::Quat LineSample::Rotation() const { return tr::Quat::Euler(0, heading, 0); }
 

@@ -11,7 +11,11 @@
 namespace content {
 
 enum class PieceKind {
-  Straight, Curve, Slope, Ramp, SavePoint,
+  Straight,
+  Curve,
+  Slope,
+  Ramp,
+  SavePoint,
   Bridge,   // a straight over water, between parapets
   Tunnel,   // a straight under a roof, between walls
   Gap,      // a kicker, a gap in the road, a landing ramp
@@ -57,7 +61,7 @@ struct LineSample {
 enum class RampShape { Kicker, Rise, Fall };  // up then down; up to the lip; down from it
 
 struct RampSpan {
-  float start = 0;   // distance of its foot
+  float start = 0;  // distance of its foot
   float length = 0;
   float height = 0;  // of its lip
   RampShape shape = RampShape::Kicker;
@@ -97,8 +101,8 @@ struct CourseLine {
   float End() const { return samples.empty() ? 0 : samples.back().distance; }
 };
 
-inline constexpr float kLeadIn = 40;    // road behind the start line, under the player's vehicle
-inline constexpr float kRunOut = 320;   // road after the finish, to stop on
+inline constexpr float kLeadIn = 40;     // road behind the start line, under the player's vehicle
+inline constexpr float kRunOut = 320;    // road after the finish, to stop on
 inline constexpr float kSampleStep = 5;  // metres between samples at most
 inline constexpr float kMinRadius = 40;  // tighter bends would fold the terrain beside them
 inline constexpr float kMaxBank = 12;    // degrees

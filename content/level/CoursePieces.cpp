@@ -22,7 +22,8 @@ bool ReadNumber(std::string_view text, float& out) {
 // "A^B" or "A@B" into two numbers.
 bool ReadPair(std::string_view text, char separator, float& first, float& second) {
   size_t at = text.find(separator);
-  return at != std::string_view::npos && ReadNumber(text.substr(0, at), first) && ReadNumber(text.substr(at + 1), second);
+  return at != std::string_view::npos && ReadNumber(text.substr(0, at), first) &&
+         ReadNumber(text.substr(at + 1), second);
 }
 
 // Splits "A<separator>B" at the separator; B is empty when there is none.
@@ -70,13 +71,26 @@ bool ReadThemeGate(std::string_view rest, CoursePiece& piece) {
 bool ReadMark(char kind, CoursePiece& piece) {
   piece = {PieceKind::Mark, 0, 0, 0};
   switch (kind) {
-    case 'X': piece.mark = MarkKind::Barrels; return true;
-    case 'O': piece.mark = MarkKind::Boxes; return true;
-    case 'M': piece.mark = MarkKind::SlowMotion; return true;
-    case 'A': piece.mark = MarkKind::Ambulance; return true;
-    case 'H': piece.mark = MarkKind::Train; return true;
-    case 'C': piece.mark = MarkKind::Chevrons; return true;
-    default: return false;
+    case 'X':
+      piece.mark = MarkKind::Barrels;
+      return true;
+    case 'O':
+      piece.mark = MarkKind::Boxes;
+      return true;
+    case 'M':
+      piece.mark = MarkKind::SlowMotion;
+      return true;
+    case 'A':
+      piece.mark = MarkKind::Ambulance;
+      return true;
+    case 'H':
+      piece.mark = MarkKind::Train;
+      return true;
+    case 'C':
+      piece.mark = MarkKind::Chevrons;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -90,12 +104,17 @@ bool ReadPiece(std::string_view token, CoursePiece& piece) {
   std::string_view rest = token.substr(1);
   float a = 0, b = 0;
   switch (kind) {
-    case 'S': return ReadLength(PieceKind::Straight, rest, piece);
-    case 'W': return ReadLength(PieceKind::Bridge, rest, piece);
-    case 'N': return ReadLength(PieceKind::Tunnel, rest, piece);
-    case 'K': return ReadLength(PieceKind::Traffic, rest, piece);
+    case 'S':
+      return ReadLength(PieceKind::Straight, rest, piece);
+    case 'W':
+      return ReadLength(PieceKind::Bridge, rest, piece);
+    case 'N':
+      return ReadLength(PieceKind::Tunnel, rest, piece);
+    case 'K':
+      return ReadLength(PieceKind::Traffic, rest, piece);
     case 'R':
-    case 'L': return ReadBend(kind, token, rest, piece);
+    case 'L':
+      return ReadBend(kind, token, rest, piece);
     case 'U':
       if (!ReadPair(rest, '^', a, b) || a <= 0 || std::fabs(b) > a * kSteepest) return false;
       piece = {PieceKind::Slope, a, 0, b};
@@ -104,21 +123,26 @@ bool ReadPiece(std::string_view token, CoursePiece& piece) {
       if (!ReadPair(rest, '^', a, b) || a <= 0 || b <= 0 || b > a * kSteepest) return false;
       piece = {PieceKind::Ramp, a, 0, b};
       return true;
-    case 'G': return ReadGap(rest, piece);
-    case 'T': return ReadThemeGate(rest, piece);
+    case 'G':
+      return ReadGap(rest, piece);
+    case 'T':
+      return ReadThemeGate(rest, piece);
     case 'P':
       piece = {PieceKind::SavePoint, 0, 0, 0};
       return rest.empty();
-    default: return rest.empty() && ReadMark(kind, piece);
+    default:
+      return rest.empty() && ReadMark(kind, piece);
   }
 }
 
 }  // namespace
 
 bool ReadTheme(std::string_view name, CourseTheme& theme) {
-  static constexpr std::pair<std::string_view, CourseTheme> kNames[] = {
-      {"desert", CourseTheme::desert}, {"highway", CourseTheme::highway}, {"snow", CourseTheme::snow},
-      {"water", CourseTheme::water},   {"city", CourseTheme::city}};
+  static constexpr std::pair<std::string_view, CourseTheme> kNames[] = {{"desert", CourseTheme::desert},
+                                                                        {"highway", CourseTheme::highway},
+                                                                        {"snow", CourseTheme::snow},
+                                                                        {"water", CourseTheme::water},
+                                                                        {"city", CourseTheme::city}};
   for (const auto& [text, value] : kNames) {
     if (name == text) {
       theme = value;
@@ -139,8 +163,9 @@ std::vector<CoursePiece> ParsePieces(std::string_view text, int levelNumber) {
     if (token.empty()) continue;
     CoursePiece piece;
     if (ReadPiece(token, piece)) pieces.push_back(piece);
-    else tr::Log::Error("level " + std::to_string(levelNumber) + " course: cannot read piece \"" + std::string(token) +
-                        "\" (see the notation in content/level/CourseTable.h); left out");
+    else
+      tr::Log::Error("level " + std::to_string(levelNumber) + " course: cannot read piece \"" + std::string(token) +
+                     "\" (see the notation in content/level/CourseTable.h); left out");
   }
   return pieces;
 }

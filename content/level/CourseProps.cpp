@@ -56,8 +56,8 @@ void BuildBoxes(tr::World& world, tr::Object& parent) {
   // Left of the centre line: the chained AI drives on it and the rival 3 m right of it, and neither shatters a box.
   for (float x : {-2.9f, -2.9f - kBoxSize - 0.2f}) {
     for (float z : {0.0f, 3.0f}) {
-      tr::Object* box = Block(world, parent, Numbered("WoodenBox", ++n), {{x, kBoxSize * 0.5f, z},
-                              {kBoxSize, kBoxSize, kBoxSize}, kWood});
+      tr::Object* box = Block(world, parent, Numbered("WoodenBox", ++n),
+                              {{x, kBoxSize * 0.5f, z}, {kBoxSize, kBoxSize, kBoxSize}, kWood});
       auto* reach = box->AddComponent<tr::BoxCollider>();
       reach->size = tr::Vec3{1, 1, 1} * kBoxReach;
       reach->SetTrigger(true);
@@ -67,7 +67,9 @@ void BuildBoxes(tr::World& world, tr::Object& parent) {
       for (int i = 0; i < 3; ++i) {
         Block(world, *wood->blastEffect, Numbered("Splinter", i + 1),
               {{0.5f * static_cast<float>(i - 1), 0.1f - kBoxSize * 0.5f, 0.4f * static_cast<float>(i % 2)},
-               {0.6f, 0.1f, 0.15f}, kWood, false});
+               {0.6f, 0.1f, 0.15f},
+               kWood,
+               false});
       }
       wood->blastEffect->SetActive(false);
     }
@@ -92,7 +94,8 @@ void BuildSlowMotion(tr::World& world, tr::Object& parent, float width) {
 }
 
 void BuildAmbulance(tr::World& world, tr::Object& parent, float width) {
-  tr::Object* van = Block(world, parent, "Ambulance", {{width * 0.5f + 4, 1.2f, 0}, {2.2f, 2.4f, 5.5f}, kAmbulanceWhite});
+  tr::Object* van =
+      Block(world, parent, "Ambulance", {{width * 0.5f + 4, 1.2f, 0}, {2.2f, 2.4f, 5.5f}, kAmbulanceWhite});
   tr::Object* bar = world.CreateObject("LightBar", van);
   bar->transform.SetLocalPosition({0, 1.35f, 1.8f});
   auto* flasher = bar->AddComponent<AmbulanceLight>();
@@ -107,24 +110,17 @@ void BuildAmbulance(tr::World& world, tr::Object& parent, float width) {
 }
 
 const tr::Sprite* Stripes() {
-  tr::Sprite* picture = tr::AssetLibrary::Get().Picture("course_chevrons");
-  if (!picture->pixels.empty()) return picture;
-  picture->width = picture->height = 16;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) {
-      bool dark = ((x < 8 ? x : 15 - x) + y) % 8 < 4;
-      unsigned char v = dark ? 30 : 255;
-      picture->pixels.insert(picture->pixels.end(), {v, v, v, 255});
-    }
-  }
-  return picture;
+  return Pattern("course_chevrons", [](int x, int y) -> std::array<unsigned char, 4> {
+    unsigned char v = ((x < 8 ? x : 15 - x) + y) % 8 < 4 ? 30 : 255;
+    return {v, v, v, 255};
+  });
 }
 
 // A warning board across the verge, its chevrons running; a bobbing marker above it.
 void BuildChevrons(tr::World& world, tr::Object& parent, float width, int n) {
   for (float x : {-(width * 0.5f + 2.5f), width * 0.5f + 2.5f}) {
-    tr::Object* board = Block(world, parent, x < 0 ? "ChevronsLeft" : "ChevronsRight",
-                              {{x, 1.6f, 0}, {0.2f, 1.4f, 4}, kBoard, false});
+    tr::Object* board =
+        Block(world, parent, x < 0 ? "ChevronsLeft" : "ChevronsRight", {{x, 1.6f, 0}, {0.2f, 1.4f, 4}, kBoard, false});
     tr::Material& paint = tr::Material::Get("course_chevron_board" + std::to_string(n) + (x < 0 ? "L" : "R"));
     paint.mainTexture = Stripes();
     paint.textureScale = {1, 2};
@@ -136,20 +132,30 @@ void BuildChevrons(tr::World& world, tr::Object& parent, float width, int n) {
   }
 }
 
-void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const CourseMark& mark, float width,
-               int n) {
+void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const CourseMark& mark, float width, int n) {
   if (mark.kind == MarkKind::Train) {
     BuildTrainCrossing(world, root, line.At(mark.distance), width);
     return;
   }
   tr::Object* place = Holder(world, root, Numbered("Props", n), line.At(mark.distance));
   switch (mark.kind) {
-    case MarkKind::Barrels: BuildBarrels(world, *place, width); break;
-    case MarkKind::Boxes: BuildBoxes(world, *place); break;
-    case MarkKind::SlowMotion: BuildSlowMotion(world, *place, width); break;
-    case MarkKind::Ambulance: BuildAmbulance(world, *place, width); break;
-    case MarkKind::Chevrons: BuildChevrons(world, *place, width, n); break;
-    case MarkKind::Train: break;
+    case MarkKind::Barrels:
+      BuildBarrels(world, *place, width);
+      break;
+    case MarkKind::Boxes:
+      BuildBoxes(world, *place);
+      break;
+    case MarkKind::SlowMotion:
+      BuildSlowMotion(world, *place, width);
+      break;
+    case MarkKind::Ambulance:
+      BuildAmbulance(world, *place, width);
+      break;
+    case MarkKind::Chevrons:
+      BuildChevrons(world, *place, width, n);
+      break;
+    case MarkKind::Train:
+      break;
   }
 }
 

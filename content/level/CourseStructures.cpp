@@ -16,12 +16,12 @@ namespace {
 
 constexpr float kParapetHeight = 1.1f;
 constexpr float kParapetThickness = 0.5f;
-constexpr float kWaterDepth = 2.5f;     // below the deck
-constexpr float kWaterReach = 60;       // metres either side of the road
-constexpr float kWaterOverhang = 30;    // beyond each end of the bridge
+constexpr float kWaterDepth = 2.5f;   // below the deck
+constexpr float kWaterReach = 60;     // metres either side of the road
+constexpr float kWaterOverhang = 30;  // beyond each end of the bridge
 constexpr float kTunnelHeight = 6.5f;
 constexpr float kWallThickness = 1.0f;
-constexpr float kTrenchDepth = 0.8f;
+constexpr float kTrenchDepth = 1.2f;
 constexpr float kTrenchWall = 0.5f;
 constexpr float kWallBelowLip = 0.1f;  // a landing car's body never meets the far wall's top
 constexpr tr::Color kTrenchFloor{0.30f, 0.26f, 0.22f, 1};
@@ -31,17 +31,10 @@ constexpr tr::Color kWater{0.18f, 0.42f, 0.70f, 1};
 
 // Pale ripples that the water's scrolling moves downstream.
 const tr::Sprite* Ripples() {
-  tr::Sprite* picture = tr::AssetLibrary::Get().Picture("course_ripples");
-  if (!picture->pixels.empty()) return picture;
-  picture->width = picture->height = 16;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 16; ++x) {
-      bool crest = (x + 2 * y) % 8 < 2;
-      unsigned char shade = crest ? 255 : 190;
-      picture->pixels.insert(picture->pixels.end(), {shade, shade, 255, 255});
-    }
-  }
-  return picture;
+  return Pattern("course_ripples", [](int x, int y) -> std::array<unsigned char, 4> {
+    unsigned char shade = (x + 2 * y) % 8 < 2 ? 255 : 190;
+    return {shade, shade, 255, 255};
+  });
 }
 
 const tr::Material& WaterMaterial() {
@@ -63,9 +56,9 @@ void BuildBridge(tr::World& world, tr::Object& root, const CourseLine& line, con
   }
   Block(world, *bridge, "Deck", {{0, -0.6f, 0}, {width + 1, 1.1f, span.length}, kConcrete, false});
   // The river: touching it ends the attempt like any ground.
-  tr::Object* river = Block(world, *bridge, "River",
-                            {{0, -kWaterDepth, 0}, {width + 2 * kWaterReach, 0.4f, span.length + 2 * kWaterOverhang},
-                             kWater});
+  tr::Object* river =
+      Block(world, *bridge, "River",
+            {{0, -kWaterDepth, 0}, {width + 2 * kWaterReach, 0.4f, span.length + 2 * kWaterOverhang}, kWater});
   river->tag = "Ground";
   tr::Object* surface = river->Child(0);
   surface->GetComponent<tr::MeshRenderer>()->material = &WaterMaterial();
@@ -77,7 +70,8 @@ void BuildTunnel(tr::World& world, tr::Object& root, const CourseLine& line, con
   float side = width * 0.5f + 0.8f + kWallThickness * 0.5f;
   for (float x : {-side, side}) {
     Block(world, *tunnel, x < 0 ? "WallLeft" : "WallRight",
-          {{x, (kTunnelHeight - kGroundDrop) * 0.5f, 0}, {kWallThickness, kTunnelHeight + kGroundDrop, span.length},
+          {{x, (kTunnelHeight - kGroundDrop) * 0.5f, 0},
+           {kWallThickness, kTunnelHeight + kGroundDrop, span.length},
            kTunnelWall});
   }
   Block(world, *tunnel, "Roof",
@@ -90,14 +84,15 @@ void BuildTunnel(tr::World& world, tr::Object& root, const CourseLine& line, con
 // the road.
 void BuildGapTrench(tr::World& world, tr::Object& root, const CourseLine& line, const Span& span, float width, int n) {
   tr::Object* trench = Holder(world, root, "GapTrench" + std::to_string(n), Middle(line, span));
-  tr::Object* floor = Block(world, *trench, "Floor", {{0, -kTrenchDepth - 0.2f, 0}, {width + 1, 0.4f, span.length},
-                                                      kTrenchFloor});
+  tr::Object* floor =
+      Block(world, *trench, "Floor", {{0, -kTrenchDepth - 0.2f, 0}, {width + 1, 0.4f, span.length}, kTrenchFloor});
   floor->tag = "Ground";
   float wallHeight = kTrenchDepth + span.height - kWallBelowLip;
   for (float side : {-1.0f, 1.0f}) {
     Block(world, *trench, side < 0 ? "NearWall" : "FarWall",
           {{0, wallHeight * 0.5f - kTrenchDepth, side * (span.length * 0.5f + kTrenchWall * 0.5f)},
-           {width, wallHeight, kTrenchWall}, kConcrete})
+           {width, wallHeight, kTrenchWall},
+           kConcrete})
         ->tag = "Ground";
   }
 }

@@ -44,11 +44,16 @@ struct SurfaceKind {
 
 tr::Color TerrainColour(CourseTheme theme) {
   switch (theme) {
-    case CourseTheme::snow: return {0.86f, 0.88f, 0.92f, 1};
-    case CourseTheme::desert: return {0.80f, 0.66f, 0.42f, 1};
-    case CourseTheme::city: return {0.42f, 0.42f, 0.44f, 1};
-    case CourseTheme::water: return {0.34f, 0.50f, 0.30f, 1};
-    default: return {0.30f, 0.52f, 0.22f, 1};
+    case CourseTheme::snow:
+      return {0.86f, 0.88f, 0.92f, 1};
+    case CourseTheme::desert:
+      return {0.80f, 0.66f, 0.42f, 1};
+    case CourseTheme::city:
+      return {0.42f, 0.42f, 0.44f, 1};
+    case CourseTheme::water:
+      return {0.34f, 0.50f, 0.30f, 1};
+    default:
+      return {0.30f, 0.52f, 0.22f, 1};
   }
 }
 
@@ -174,10 +179,15 @@ CourseTheme ThemeAt(const CourseLine& line, CourseTheme first, float distance) {
   return first;
 }
 
-void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width, CourseTheme theme) {
+void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width,
+                 CourseTheme theme) {
   const SurfaceKind road{"Road", "Untagged", kAsphalt, {RoadSection(width)}, width * 0.5f, &line.gaps};
-  SurfaceKind ground{"Ground", "Ground", TerrainColour(theme),
-                     {BankSection(width, -1), BankSection(width, 1), UnderSection(width)}, width * 0.5f, &line.bridges};
+  SurfaceKind ground{"Ground",
+                     "Ground",
+                     TerrainColour(theme),
+                     {BankSection(width, -1), BankSection(width, 1), UnderSection(width)},
+                     width * 0.5f,
+                     &line.bridges};
   const Rows& samples = line.samples;
   size_t first = 0;
   for (int piece = 1; first + 1 < samples.size(); ++piece) {
@@ -201,7 +211,8 @@ void BuildRamps(tr::World& world, int level, tr::Object& root, const CourseLine&
     int steps = std::max(2, static_cast<int>(std::ceil(ramp.length / kRampRow)));
     for (int i = 0; i <= steps; ++i) rows.push_back(line.At(ramp.start + ramp.length * i / steps));
     rows.push_back(line.At(ramp.start + ramp.length * kRampLipShare));
-    std::sort(rows.begin(), rows.end(), [](const LineSample& a, const LineSample& b) { return a.distance < b.distance; });
+    std::sort(rows.begin(), rows.end(),
+              [](const LineSample& a, const LineSample& b) { return a.distance < b.distance; });
     Grid grid;
     grid.bankHalfWidth = width * 0.5f;
     grid.Add(rows, section, [&ramp](const LineSample& s) { return RampProfile(ramp, s.distance); });

@@ -42,8 +42,8 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {11, T::water, true, "S30 K110 S120 R35@120 W160 P C L120@52/8 S50 U130^8.5 X S60 R30@60 L30@60 S40 P "
                          "Thighway U130^-8.5 S50 M S15 G18^1:4 S60 C R150@48/9 P S60 O S60 L60@100 S200"},  // 14: 1680 m
     {11, T::city, false, "S60 H S140 R30@110 N120 P L30@110 S50 C R90@55/8 S40 L90@55/8 U130^8.5 S50 P X "
-                         "S50 Tdesert U130^-8.5 S40 M S15 J18^0.9 S60 R35@60 L35@60 A P S60 O C "
-                         "L150@46/9 S60 R40@110 S200"},  // 15: 1782 m
+                         "S50 Tdesert U130^-8.5 S40 M S15 J18^0.9 S60 R35@60 L35@60 A P S60 O C L150@46/9 "
+                         "S60 R40@110 S200"},  // 15: 1782 m
     // 16-25: chain 80-100, rival 120: tight hairpins and S-bends, 10 % crests and dips, three themes.
     {12, T::highway, false, "S100 C R45@120/5 S80 L45@120/5 P U150^9 S60 X Tsnow R120@60/9 S60 C L120@60/9 "
                             "U150^-9 P S60 M S15 G18^1:4 S60 L30@70 R30@70 O S60 P R40@140 Twater W160 S60 "
@@ -75,37 +75,38 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {11, T::city, false, "S60 H S160 L35@150 N160 P R35@150 S60 C L110@52/10 S40 R110@52/10 U180^10 X P S60 "
                          "Tdesert M S15 G24^1:4.5 S60 U180^-10 C L170@48/10 P O S60 R35@65 L35@65 Tsnow S60 "
                          "A R40@150 P S60 L40@150 S340"},  // 25: 2362 m
-    // 26-35: chain 150, rival 120: long and fast, hairpins the AI must brake for, every feature.
-    {13, T::highway, false, "S160 C R40@200/6 S100 L40@200/6 P U200^13 S80 X C R120@80/10 S60 Tdesert "
-                            "L30@90 R30@90 M S15 G26^1:4.5 S80 P U200^-13 C L150@70/10 S80 O X Tcity N160 P "
-                            "S80 R40@200 A S340"},  // 26: 2475 m
-    {13, T::desert, false, "S60 H S180 L40@200 U200^13 C R150@75/10 S80 P A X S80 R30@90 L30@90 M S15 "
-                           "G26^1:4.5 S80 Twater W220 P C L120@80/10 U200^-13 S80 O Tsnow R40@180/6 S100 P "
+    // 26-35: chain 150, rival 120: long and fast, hairpins the AI must brake for, every feature; crests stay
+    // near 7 %, as steeper ones at 150 km/h throw the chained cars apart.
+    {13, T::highway, false, "S160 C R40@200/6 S100 L40@200/6 P U200^9 S80 X C R120@80/10 S60 Tdesert L30@90 "
+                            "R30@90 M S15 G26^1:4.5 S80 P U200^-9 C L150@70/10 S80 O X Tcity N160 P S80 "
+                            "R40@200 A S340"},  // 26: 2475 m
+    {13, T::desert, false, "S60 H S180 L40@200 U200^9.5 C R150@75/10 S80 P A X S80 R30@90 L30@90 M S15 "
+                           "G26^1:4.5 S80 Twater W220 P C L120@80/10 U200^-9.5 S80 O Tsnow R40@180/6 S100 P "
                            "L40@180/6 S360"},  // 27: 2561 m
-    {13, T::snow, false, "S140 R40@200 S80 C L160@70/10 P U210^13.5 S80 X R30@85 L30@85 Tcity N180 P S60 M "
-                         "S15 G28^1:4.5 S80 C R150@75/10 U210^-13.5 P O S80 Thighway L40@200/6 S80 A "
+    {13, T::snow, false, "S140 R40@200 S80 C L160@70/10 P U210^10 S80 X R30@85 L30@85 Tcity N180 P S60 M "
+                         "S15 G28^1:4.5 S80 C R150@75/10 U210^-10 P O S80 Thighway L40@200/6 S80 A "
                          "R40@200/6 S405"},  // 28: 2580 m
-    {12, T::water, true, "S30 K150 S170 L40@200 W240 P A C R170@68/10 S80 U210^13.5 X S80 L30@85 R30@85 P "
-                         "Tdesert M S15 G28^1:4.5 S80 U210^-13.5 C L150@72/10 P O S80 Tcity N180 S80 "
-                         "R40@200 S380"},  // 29: 2654 m
-    {12, T::city, false, "S60 H S180 R40@200 N200 P L40@200 S80 C R120@70/10 S60 L120@70/10 U210^13.5 X P "
-                         "S80 Tsnow M S15 G28^1:4.5 S80 U210^-13.5 C R170@66/10 P O S80 L30@85 R30@85 A C "
-                         "Twater W220 S80 L40@200 S390"},  // 30: 3002 m
-    {12, T::highway, false, "S170 C L45@200/6 S90 R45@200/6 P U220^14 X Tsnow S80 C L170@66/10 S80 M S15 "
-                            "G30^1:4.5 S80 P R30@85 L30@85 O U220^-14 Tcity N200 P S60 C R150@72/10 S80 A "
+    {12, T::water, true, "S30 K150 S170 L40@200 W240 P A C R170@68/10 S80 U210^10 X S80 L30@85 R30@85 P "
+                         "Tdesert M S15 G28^1:4.5 S80 U210^-10 C L150@72/10 P O S80 Tcity N180 S80 R40@200 "
+                         "S380"},  // 29: 2654 m
+    {12, T::city, false, "S60 H S180 R40@200 N200 P L40@200 S80 C R120@70/10 S60 L120@70/10 U210^10 X P S80 "
+                         "Tsnow M S15 G28^1:4.5 S80 U210^-10 C R170@66/10 P O S80 L30@85 R30@85 A C Twater "
+                         "W220 S80 L40@200 S390"},  // 30: 3002 m
+    {12, T::highway, false, "S170 C L45@200/6 S90 R45@200/6 P U220^10 X Tsnow S80 C L170@66/10 S80 M S15 "
+                            "G30^1:4.5 S80 P R30@85 L30@85 O U220^-10 Tcity N200 P S60 C R150@72/10 S80 A "
                             "Tdesert L40@200 S735"},  // 31: 3022 m
-    {12, T::snow, false, "S100 L40@200 S80 C R180@64/10 P U220^14 S80 X L35@85 R35@85 Twater W260 P M S15 "
-                         "G30^1:4.5 S80 C L150@72/10 U220^-14 P O S80 Tcity N200 S80 R40@200 A Tdesert S80 "
+    {12, T::snow, false, "S100 L40@200 S80 C R180@64/10 P U220^10 S80 X L35@85 R35@85 Twater W260 P M S15 "
+                         "G30^1:4.5 S80 C L150@72/10 U220^-10 P O S80 Tcity N200 S80 R40@200 A Tdesert S80 "
                          "L40@200 S569"},  // 32: 3041 m
-    {12, T::desert, false, "S60 H S190 R40@200 U220^14 C L180@62/10 S80 P X S80 R35@85 L35@85 M S15 "
-                           "G32^1:4.5 S80 Tsnow U220^-14 C R170@66/10 P O S80 L40@200 Twater W260 P S80 "
+    {12, T::desert, false, "S60 H S190 R40@200 U220^10 C L180@62/10 S80 P X S80 R35@85 L35@85 M S15 "
+                           "G32^1:4.5 S80 Tsnow U220^-10 C R170@66/10 P O S80 L40@200 Twater W260 P S80 "
                            "Tcity N180 R40@200 S533"},  // 33: 3060 m
-    {12, T::water, true, "S30 K160 S180 R40@200 W260 P C L180@62/10 S80 U230^14.5 X S80 L30@85 R30@85 P "
-                         "Tcity N200 S60 M S15 G32^1:4.5 S80 U230^-14.5 C R170@66/10 P O S80 A Tsnow "
-                         "L40@200 Thighway S80 R40@200 S507"},  // 34: 3079 m
-    {12, T::city, false, "S60 H S190 L40@200 N220 P R40@200 S80 C L130@66/10 S60 R130@66/10 U230^14.5 X P "
-                         "S80 Tdesert M S15 G34^1:4.5 S80 U230^-14.5 C L180@62/10 P O S80 R35@85 L35@85 "
-                         "Tsnow S80 A R40@200 P Twater W240 L40@200 S440"},  // 35: 3314 m
+    {12, T::water, true, "S30 K160 S180 R40@200 W260 P C L180@62/10 S80 U230^10 X S80 L30@85 R30@85 P Tcity "
+                         "N200 S60 M S15 G32^1:4.5 S80 U230^-10 C R170@66/10 P O S80 A Tsnow L40@200 "
+                         "Thighway S80 R40@200 S507"},  // 34: 3079 m
+    {12, T::city, false, "S60 H S190 L40@200 N220 P R40@200 S80 C L130@66/10 S60 R130@66/10 U230^10 X P S80 "
+                         "Tdesert M S15 G34^1:4.5 S80 U230^-10 C L180@62/10 P O S80 R35@85 L35@85 Tsnow S80 "
+                         "A R40@200 P Twater W240 L40@200 S440"},  // 35: 3314 m
 }};
 // clang-format on
 
@@ -121,7 +122,9 @@ namespace {
 
 constexpr float kCornering = 0.9f * 9.81f;  // m/s^2 the path followers corner at
 
-float Allowance(float driving) { return std::ceil(driving + kCountdownSeconds + kMarginSeconds + kMarginShare * driving); }
+float Allowance(float driving) {
+  return std::ceil(driving + kCountdownSeconds + kMarginSeconds + kMarginShare * driving);
+}
 
 }  // namespace
 

@@ -29,8 +29,8 @@ void BuildGate(tr::World& world, tr::Object& root, const LineSample& at, const T
   const LevelLook& look = LookOf(gate.theme);
   float post = width * 0.5f + 2.5f;
   for (float x : {-post, post}) {
-    Block(world, *arch, x < 0 ? "PostLeft" : "PostRight", {{x, kArchHeight * 0.5f, 0}, {0.8f, kArchHeight, 0.8f},
-                                                           look.fog});
+    Block(world, *arch, x < 0 ? "PostLeft" : "PostRight",
+          {{x, kArchHeight * 0.5f, 0}, {0.8f, kArchHeight, 0.8f}, look.fog});
   }
   Block(world, *arch, "Banner", {{0, kArchHeight, 0}, {2 * post + 0.8f, 1, 0.6f}, look.skyTop, false});
 }

@@ -24,7 +24,7 @@ using levelui::Panel;
 
 constexpr tr::Vec3 kOrbitCameraOffset{0, 0, -14};  // behind the pivot, looking at it
 constexpr float kOrbitStartPitch = 22;
-constexpr float kOrbitFollow = 8;  // per second: the pivot keeps close to a fast car
+constexpr float kOrbitFollow = 8;   // per second: the pivot keeps close to a fast car
 constexpr float kMapSize = 210;     // canvas units
 constexpr float kMapHeight = 160;   // metres above the course
 constexpr float kMapHalfView = 90;  // metres from the centre to the top of the map
@@ -45,8 +45,7 @@ void ShowOnMinimap(tr::Object& owner, tr::Object* image) {
 }
 
 void BuildTouchRegion(tr::World& world, tr::Object& canvas) {
-  tr::Image* area = Panel(world, canvas, "TouchRegion", {{0.18f, 0.28f}, {0.82f, 0.78f}, {0, 0}, {0, 0}},
-                          {0, 0, 0, 0});
+  tr::Image* area = Panel(world, canvas, "TouchRegion", {{0.18f, 0.28f}, {0.82f, 0.78f}, {0, 0}, {0, 0}}, {0, 0, 0, 0});
   area->gameObject().AddComponent<TouchRegion>();
 }
 
@@ -67,11 +66,12 @@ void BuildOrbitCamera(tr::World& world) {
 }
 
 MapIcons BuildMinimap(tr::World& world, tr::Object& canvas) {
-  tr::Image* frame = Panel(world, canvas, "Minimap", At({1, 0.5f}, {-kMapSize * 0.5f - 20, 60}, {kMapSize + 8, kMapSize + 8}),
-                           kMapFrame);
+  // Left, between the top buttons and the steering buttons: the right side holds the pedals and boost.
+  tr::Image* frame = Panel(world, canvas, "Minimap",
+                           At({0, 0.5f}, {kMapSize * 0.5f + 20, 70}, {kMapSize + 8, kMapSize + 8}), kMapFrame);
   frame->raycastTarget = false;
-  tr::Image* panel = Panel(world, frame->gameObject(), "MinimapPanel", At({0.5f, 0.5f}, {0, 0}, {kMapSize, kMapSize}),
-                           {1, 1, 1, 0});
+  tr::Image* panel =
+      Panel(world, frame->gameObject(), "MinimapPanel", At({0.5f, 0.5f}, {0, 0}, {kMapSize, kMapSize}), {1, 1, 1, 0});
   panel->raycastTarget = false;
   tr::Object* eye = world.CreateObject("MinimapCamera");
   eye->transform.SetPosition({0, kMapHeight, 0});
@@ -87,8 +87,8 @@ MapIcons BuildMinimap(tr::World& world, tr::Object& canvas) {
   eye->AddComponent<FollowPlayerCam>();
   auto* map = panel->gameObject().AddComponent<MiniMapController>();
   map->mapCamera = camera;
-  tr::Image* arrow = Panel(world, panel->gameObject(), "PlayerArrow", At({0.5f, 0.5f}, {0, 0}, {14, 14}),
-                           {0.25f, 0.75f, 1, 1});
+  tr::Image* arrow =
+      Panel(world, panel->gameObject(), "PlayerArrow", At({0.5f, 0.5f}, {0, 0}, {14, 14}), {0.25f, 0.75f, 1, 1});
   arrow->raycastTarget = false;
   arrow->gameObject().AddComponent<PlayerArrow>();
   MapIcons icons;

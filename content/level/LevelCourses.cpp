@@ -72,7 +72,9 @@ std::vector<tr::Object*> BuildPlayerVehicles(tr::World& world, tr::Object& paren
   return BuildPlayerFleet(world, parent);
 }
 
-std::vector<tr::Object*> BuildAiVehicles(tr::World& world, tr::Object& parent) { return BuildRivalFleet(world, parent); }
+std::vector<tr::Object*> BuildAiVehicles(tr::World& world, tr::Object& parent) {
+  return BuildRivalFleet(world, parent);
+}
 
 BuiltChain BuildChain(tr::World& world, tr::Object& parent) {
   ChainParts parts = BuildChainRig(world, parent);

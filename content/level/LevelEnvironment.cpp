@@ -28,22 +28,37 @@ constexpr std::array<LevelEnvironmentRow, kLevelCount> kRows{{
 
 // Indexed by CourseTheme: desert, highway, snow, water, city.
 constexpr std::array<LevelLook, 5> kLooks{{
-    {{0.45f, 0.55f, 0.72f, 1}, {0.92f, 0.78f, 0.55f, 1}, {0.66f, 0.58f, 0.46f, 1}, {0.85f, 0.72f, 0.52f, 1},
+    {{0.45f, 0.55f, 0.72f, 1},
+     {0.92f, 0.78f, 0.55f, 1},
+     {0.66f, 0.58f, 0.46f, 1},
+     {0.85f, 0.72f, 0.52f, 1},
      {1.0f, 0.90f, 0.72f, 1}},
-    {{0.22f, 0.42f, 0.78f, 1}, {0.70f, 0.82f, 0.94f, 1}, {0.62f, 0.64f, 0.68f, 1}, {0.74f, 0.82f, 0.90f, 1},
+    {{0.22f, 0.42f, 0.78f, 1},
+     {0.70f, 0.82f, 0.94f, 1},
+     {0.62f, 0.64f, 0.68f, 1},
+     {0.74f, 0.82f, 0.90f, 1},
      {1.0f, 0.956f, 0.839f, 1}},
-    {{0.55f, 0.65f, 0.78f, 1}, {0.90f, 0.93f, 0.97f, 1}, {0.70f, 0.74f, 0.80f, 1}, {0.86f, 0.89f, 0.94f, 1},
+    {{0.55f, 0.65f, 0.78f, 1},
+     {0.90f, 0.93f, 0.97f, 1},
+     {0.70f, 0.74f, 0.80f, 1},
+     {0.86f, 0.89f, 0.94f, 1},
      {0.85f, 0.90f, 1.0f, 1}},
-    {{0.30f, 0.45f, 0.62f, 1}, {0.62f, 0.72f, 0.78f, 1}, {0.48f, 0.54f, 0.60f, 1}, {0.58f, 0.66f, 0.72f, 1},
+    {{0.30f, 0.45f, 0.62f, 1},
+     {0.62f, 0.72f, 0.78f, 1},
+     {0.48f, 0.54f, 0.60f, 1},
+     {0.58f, 0.66f, 0.72f, 1},
      {0.90f, 0.92f, 0.95f, 1}},
-    {{0.20f, 0.18f, 0.42f, 1}, {0.96f, 0.52f, 0.30f, 1}, {0.50f, 0.40f, 0.38f, 1}, {0.70f, 0.45f, 0.38f, 1},
+    {{0.20f, 0.18f, 0.42f, 1},
+     {0.96f, 0.52f, 0.30f, 1},
+     {0.50f, 0.40f, 0.38f, 1},
+     {0.70f, 0.45f, 0.38f, 1},
      {1.0f, 0.70f, 0.50f, 1}},
 }};
 
 constexpr const char* kThemeNames[] = {"desert", "highway", "snow", "water", "city"};
 
 constexpr tr::Vec3 kBannerSize{1.2f, 4, 0.3f};
-constexpr float kBannerSide = 18;    // metres either side of the start line, clear of any road
+constexpr float kBannerSide = 18;     // metres either side of the start line, clear of any road
 constexpr float kBannerSpacing = 14;  // metres between banner pairs along the start
 constexpr tr::Color kBannerColour{0.95f, 0.25f, 0.20f, 1};
 

@@ -85,7 +85,8 @@ void CameraTouchMovementControl::Update() {
   for (const tr::Touch& touch : tr::Input::touches()) ReadTouch(touch);
   ApplyRates();
   tr::Vec3 local = transform().localPosition();
-  if (local != targetPos) transform().SetLocalPosition(tr::Lerp(local, targetPos, tr::Time::deltaTime() * f_PosLerpSpeed));
+  if (local != targetPos)
+    transform().SetLocalPosition(tr::Lerp(local, targetPos, tr::Time::deltaTime() * f_PosLerpSpeed));
 }
 
 TR_REGISTER(CameraTouchMovementControl, tr::Component) {

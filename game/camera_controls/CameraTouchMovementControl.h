@@ -16,12 +16,12 @@ class CameraTouchMovementControl : public tr::Component {
 
  public:
   static CameraTouchMovementControl* Instance;
-  float xDiff = 0, yDiff = 0;      // drag of the rotation finger since the last frame, pixels
-  float xOffset = 0, yOffset = 0;  // yaw and pitch rates, degrees per application
-  tr::Vec3 eulerAngle;             // the pivot's world Euler angles as last set
-  float response = 0.1f;           // degrees per pixel of drag
+  float xDiff = 0, yDiff = 0;            // drag of the rotation finger since the last frame, pixels
+  float xOffset = 0, yOffset = 0;        // yaw and pitch rates, degrees per application
+  tr::Vec3 eulerAngle;                   // the pivot's world Euler angles as last set
+  float response = 0.1f;                 // degrees per pixel of drag
   float yMinLimit = 10, yMaxLimit = 80;  // pitch limits, degrees
-  tr::Vec3 positionRef;            // start of the last touch that did not turn the camera
+  tr::Vec3 positionRef;                  // start of the last touch that did not turn the camera
   int positionFingerId = -1;
   tr::Vec3 rotationRef;            // last position of the rotation finger
   int rotationFingerId = -1;       // -1: none

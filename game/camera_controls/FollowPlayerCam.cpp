@@ -18,7 +18,8 @@ void HangOver(tr::Transform& follower, const tr::Transform& player) {
 void FollowPlayerCam::Awake() { Invoke("SetPlayer", kFindPlayerSeconds); }
 
 void FollowPlayerCam::SetPlayer() {
-  if (GameManager* level = GameManager::_instance) player = level->PlayerBody();  // the body that drives, not its holder
+  if (GameManager* level = GameManager::_instance)
+    player = level->PlayerBody();  // the body that drives, not its holder
   followPlayer = true;
 }
 

@@ -12,8 +12,8 @@ class BeamNG : public tr::Component {
   TR_COMPONENT(BeamNG)
 
  public:
-  tr::Camera* cam = nullptr;         // the main camera, captured before the first frame
-  tr::Object* effectCam = nullptr;   // the effect camera's object
+  tr::Camera* cam = nullptr;        // the main camera, captured before the first frame
+  tr::Object* effectCam = nullptr;  // the effect camera's object
 
   // The delayed end of the slow motion.
   void RestoreView();

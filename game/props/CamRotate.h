@@ -8,8 +8,8 @@ class CamRotate : public tr::Component {
 
  public:
   tr::Object* target = nullptr;  // the object circled
-  float distance = 0.5f;  // from the target, in the ground plane
-  float speed = 3;        // kept for the scene data; the circling rate is fixed
+  float distance = 0.5f;         // from the target, in the ground plane
+  float speed = 3;               // kept for the scene data; the circling rate is fixed
 
   void LateUpdate() override;
 };

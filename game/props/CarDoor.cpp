@@ -17,9 +17,15 @@ void PlaySound(int index) {
 // The door's local Euler angles with the hinge axis's angle replaced.
 tr::Vec3 WithHinge(tr::Vec3 euler, RotateType axis, float angle) {
   switch (axis) {
-    case RotateType::X: euler.x = angle; break;
-    case RotateType::Y: euler.y = angle; break;
-    case RotateType::Z: euler.z = angle; break;
+    case RotateType::X:
+      euler.x = angle;
+      break;
+    case RotateType::Y:
+      euler.y = angle;
+      break;
+    case RotateType::Z:
+      euler.z = angle;
+      break;
   }
   return euler;
 }
@@ -35,8 +41,8 @@ void CarDoor::DoorOpen() {
 void CarDoor::DoorClose() {
   PlaySound(kDoorCloseSound);
   // A Z hinge closes to the door's fitted pose, whatever its other angles were.
-  tr::Vec3 shut = rotatetype == RotateType::Z ? tr::Vec3{-90, 0, 0}
-                                              : WithHinge(transform().localEulerAngles(), rotatetype, 0);
+  tr::Vec3 shut =
+      rotatetype == RotateType::Z ? tr::Vec3{-90, 0, 0} : WithHinge(transform().localEulerAngles(), rotatetype, 0);
   transform().SetLocalEulerAngles(shut);
 }
 

@@ -12,11 +12,11 @@ class MoveTrain : public tr::Component {
 
  public:
   static MoveTrain* _instance;
-  bool moveTrain = true;              // moves while true
-  tr::Vec3 moveUnitsperSeccond;       // velocity, units per second
-  tr::Space space = tr::Space::Self;  // frame the velocity is applied in
+  bool moveTrain = true;                  // moves while true
+  tr::Vec3 moveUnitsperSeccond;           // velocity, units per second
+  tr::Space space = tr::Space::Self;      // frame the velocity is applied in
   tr::Object* trainStoperAnim = nullptr;  // barrier whose animation plays at the stop
-  tr::Vec3 trainInitPos;              // world position before the first frame
+  tr::Vec3 trainInitPos;                  // world position before the first frame
 
   // The delayed halt, five seconds after the stop trigger.
   void StopTrain() { moveTrain = false; }

@@ -6,8 +6,8 @@
 #include "platform/physics/Collider.h"
 
 namespace {
-constexpr tr::Vec3 kFirstTurn{-90, 180, 0};   // relative to the parent
-constexpr tr::Vec3 kSecondTurn{-90, 0, 0};    // in the world
+constexpr tr::Vec3 kFirstTurn{-90, 180, 0};  // relative to the parent
+constexpr tr::Vec3 kSecondTurn{-90, 0, 0};   // in the world
 }  // namespace
 
 void Traffic::Update() { transform().Translate(tr::Vec3{0, -1, 0} * (speed * tr::Time::deltaTime()), tr::Space::Self); }

@@ -9,8 +9,8 @@ class Traffic : public tr::Component {
   TR_COMPONENT(Traffic)
 
  public:
-  float speed = 500;              // units per second along local -y
-  tr::Object* moveTo = nullptr;   // editor reference; nothing reads it
+  float speed = 500;             // units per second along local -y
+  tr::Object* moveTo = nullptr;  // editor reference; nothing reads it
 
   void Update() override;
   void OnTriggerEnter(tr::Collider& other) override;

@@ -16,7 +16,7 @@ class WoodenBox : public tr::Component {
 
  public:
   std::vector<tr::MeshRenderer*> woodMesh;  // the box's renderers
-  tr::Object* blastEffect = nullptr;         // the shatter effect
+  tr::Object* blastEffect = nullptr;        // the shatter effect
 
   void OnTriggerEnter(tr::Collider& other) override;
 };

@@ -32,7 +32,8 @@ TEST_P(VehiclePaceTest, ReachesItsTopSpeedOnTheFlat) {
     return fastest >= entry.topSpeedKmh * 0.97f;
   });
   EXPECT_GE(fastest, entry.topSpeedKmh * 0.97f) << entry.name;
-  EXPECT_GE(fastest, GameManager::AiTopSpeed(false, kLastLevel)) << entry.name << " cannot match the fastest chained AI";
+  EXPECT_GE(fastest, GameManager::AiTopSpeed(false, kLastLevel))
+      << entry.name << " cannot match the fastest chained AI";
 }
 
 TEST_P(VehiclePaceTest, KeepsPaceWithTheFastestAiToTheEndOfTheLastLevel) {

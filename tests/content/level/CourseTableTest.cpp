@@ -53,11 +53,13 @@ TEST(CourseTableTest, CoursesGrowLongerAndKeepSavePointsWithinTheCourse) {
 }
 
 // What makes a course harder, measured from its laid line, band by band of
-// five levels: the tightest bend, the steepest gradient, how many features
-// (gaps, hairpins, themes, hazards) it has.
+// five levels: the tightest bend, how fast a chained car climbs its steepest
+// crest (gradient times the chain's speed: the fast levels keep gentler
+// crests), how many features (gaps, hairpins, themes, hazards) it has.
 struct Difficulty {
   float tightest = 1e9f;  // metres of radius
   float steepest = 0;     // rise per metre
+  float climb = 0;        // steepest x the chained AI's speed, km/h upwards
   int features = 0;
 };
 
@@ -74,8 +76,10 @@ Difficulty Measure(int level) {
   }
   for (size_t i = 1; i < line.samples.size(); ++i) {
     float run = line.samples[i].distance - line.samples[i - 1].distance;
-    if (run > 0.5f) d.steepest = std::max(d.steepest, std::fabs(line.samples[i].position.y - line.samples[i - 1].position.y) / run);
+    if (run > 0.5f)
+      d.steepest = std::max(d.steepest, std::fabs(line.samples[i].position.y - line.samples[i - 1].position.y) / run);
   }
+  d.climb = d.steepest * GameManager::AiTopSpeed(false, level);
   d.features += static_cast<int>(line.gaps.size() + line.themeGates.size() + line.marks.size() + line.traffic.size());
   return d;
 }
@@ -88,11 +92,12 @@ TEST(CourseTableTest, DifficultyRisesWithTheLevelInTheCourseItself) {
       Difficulty d = Measure(level);
       band.tightest = std::min(band.tightest, d.tightest);
       band.steepest = std::max(band.steepest, d.steepest);
+      band.climb = std::max(band.climb, d.climb);
       band.features += d.features;
     }
     if (first > 1) {
       EXPECT_GE(band.features, previous.features) << "levels " << first << "-" << first + 4;
-      EXPECT_GE(band.steepest + 0.005f, previous.steepest) << "levels " << first << "-" << first + 4;
+      EXPECT_GE(band.climb + 0.2f, previous.climb) << "levels " << first << "-" << first + 4;
     }
     previous = band;
   }
@@ -153,7 +158,8 @@ TEST(CoursePieceTest, UnreadablePiecesAreLeftOutAndTightBendsWidened) {
 }
 
 TEST(CourseLineTest, BanksLeanIntoTheBendAndGapsLeaveAHoleBetweenTheirRamps) {
-  content::CourseLine line = content::LayCourse(content::ParsePieces("S50 R90@100/8 S50 G10^1:4 W60 N40 Tcity+rain X K30", 1));
+  content::CourseLine line =
+      content::LayCourse(content::ParsePieces("S50 R90@100/8 S50 G10^1:4 W60 N40 Tcity+rain X K30", 1));
   const float bend = 100 * std::numbers::pi_v<float> / 2;
   // Mid-bend the left (outside) edge stands higher; the bank is gone at the ends.
   EXPECT_NEAR(line.At(50 + bend / 2).bank, -std::tan(8 * tr::kDegToRad), 1e-3f);

@@ -111,7 +111,9 @@ TEST_F(AmbientTest, TheBobbingMarkerSwingsBetweenItsStartAndTwo) {
 TEST_F(AmbientTest, TheHoverMarkerRidesTwoUnitsOverThePlayer) {
   auto* level = world().CreateObject("GameManager")->AddComponent<GameManager>();
   level->myVehicle = world().CreateObject("VehicleHolder");
-  world().CreateObject("Car", level->myVehicle)->transform.SetPosition({10, 1, 20});  // the body drives; the holder stays
+  world()
+      .CreateObject("Car", level->myVehicle)
+      ->transform.SetPosition({10, 1, 20});  // the body drives; the holder stays
   tr::Object* marker = world().CreateObject("Hover");
   marker->AddComponent<LookAt>();
   scene.engine.Frame(0.02);

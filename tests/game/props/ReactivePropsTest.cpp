@@ -40,7 +40,9 @@ class BarrelTest : public ::testing::Test {
     rb->SetVelocity({0, 0, 10});
     return rb;
   }
-  bool Hit() { return scene.RunUntil(2, [&] { return BlastBarrel::explodeNow; }); }
+  bool Hit() {
+    return scene.RunUntil(2, [&] { return BlastBarrel::explodeNow; });
+  }
   physics_test::VehicleScene scene;
   BlastBarrel* barrel = nullptr;
 };
