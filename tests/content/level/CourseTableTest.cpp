@@ -55,7 +55,7 @@ TEST(CourseTableTest, CoursesGrowLongerAndKeepSavePointsWithinTheCourse) {
 // What makes a course harder, measured from its laid line, band by band of
 // five levels: the tightest bend, how fast a chained car climbs its steepest
 // crest (gradient times the chain's speed: the fast levels keep gentler
-// crests), how many features (gaps, hairpins, themes, hazards) it has.
+// crests), how many features (jumps, gaps, hairpins, themes, hazards) it has.
 struct Difficulty {
   float tightest = 1e9f;  // metres of radius
   float steepest = 0;     // rise per metre
@@ -80,6 +80,7 @@ Difficulty Measure(int level) {
       d.steepest = std::max(d.steepest, std::fabs(line.samples[i].position.y - line.samples[i - 1].position.y) / run);
   }
   d.climb = d.steepest * GameManager::AiTopSpeed(false, level);
+  for (const content::RampSpan& ramp : line.ramps) d.features += ramp.shape != content::RampShape::Fall;  // jumps
   d.features += static_cast<int>(line.gaps.size() + line.themeGates.size() + line.marks.size() + line.traffic.size());
   return d;
 }
