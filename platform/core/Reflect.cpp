@@ -59,11 +59,6 @@ bool Fail(std::string& error, const FieldType& type, const Value& in) {
   return false;
 }
 
-// Whole, and small enough to convert without overflow.
-bool IsWholeNumber(const Value& in, double limit) {
-  return in.IsNumber() && std::floor(in.AsNumber()) == in.AsNumber() && std::fabs(in.AsNumber()) <= limit;
-}
-
 bool CoerceEnum(const FieldType& type, const Value& in, Value& out, std::string& error) {
   int number = 0;
   if (in.Is<std::string>()) {
