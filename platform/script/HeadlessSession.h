@@ -21,7 +21,9 @@ struct SessionOptions {
 };
 
 // The exit code: 0 every check held, 1 a check failed, 2 the script (or its
-// data folder, or its trace file) was unusable.
+// data folder, or its trace file) was unusable, 3 every check held but the
+// store could not save some of the session's writes.
+constexpr int kUnsavedExitCode = 3;
 int RunHeadlessSession(const SessionOptions& options, const std::function<void(SceneManager&)>& addScenes);
 
 }  // namespace tr
