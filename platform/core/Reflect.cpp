@@ -59,6 +59,17 @@ bool Fail(std::string& error, const FieldType& type, const Value& in) {
   return false;
 }
 
+// Finite, and within the field's limit when it has one.
+bool InLimit(const FieldType& type, double value) {
+  return std::isfinite(value) && (type.limit <= 0 || std::fabs(value) <= type.limit);
+}
+
+bool FailLimit(std::string& error, const FieldType& type, const Value& in) {
+  std::string range = type.limit > 0 ? " within ±" + FormatNumber(type.limit) : " that is finite";
+  error = "expected " + type.Describe() + range + ", found " + in.ToString();
+  return false;
+}
+
 bool CoerceEnum(const FieldType& type, const Value& in, Value& out, std::string& error) {
   int number = 0;
   if (in.Is<std::string>()) {
@@ -122,6 +133,7 @@ bool CoerceValue(const FieldType& type, const Value& in, Value& out, std::string
       return true;
     case FieldKind::Float:
       if (!in.IsNumber()) return Fail(error, type, in);
+      if (!InLimit(type, in.AsNumber())) return FailLimit(error, type, in);
       out = Value(in.AsNumber());
       return true;
     case FieldKind::String:
@@ -131,6 +143,9 @@ bool CoerceValue(const FieldType& type, const Value& in, Value& out, std::string
     case FieldKind::Enum: return CoerceEnum(type, in, out, error);
     case FieldKind::Vec3:
       if (!in.Is<Vec3>()) return Fail(error, type, in);
+      if (!InLimit(type, in.As<Vec3>().x) || !InLimit(type, in.As<Vec3>().y) || !InLimit(type, in.As<Vec3>().z)) {
+        return FailLimit(error, type, in);
+      }
       out = in;
       return true;
     case FieldKind::Color:

@@ -33,6 +33,9 @@ struct FieldType {
   const EnumInfo* enumInfo = nullptr;              // Enum
   const ClassInfo* (*componentClass)() = nullptr;  // Component: the referenced class
   std::shared_ptr<const FieldType> element;        // List
+  // Float and Vec3: the largest magnitude a written value (each part of a
+  // vector) may have; 0 for any finite value. Non-finite values never fit.
+  double limit = 0;
   std::string Describe() const;
   static FieldType Of(FieldKind fieldKind) {
     FieldType type;

@@ -63,13 +63,14 @@ class CallCommand : public ScriptCommand {
       if (arg) throw ScriptError("expected end of line (" + name + " takes no argument), found " + arg->ToString());
       return;
     }
-    static const char* const kinds[] = {"", "a 32-bit whole number", "a number", "a text"};
-    const char* wanted = kinds[static_cast<int>(op.arg)];
+    static const char* const kinds[] = {"", "a whole number", "a number", "a text"};
+    std::string wanted = kinds[static_cast<int>(op.arg)];
+    if (op.arg == ArgKind::Int && arg && IsWholeNumber(*arg, 0x1p1023)) wanted += " within the 32-bit range";
     bool fits = arg && ((op.arg == ArgKind::String && arg->Is<std::string>()) ||
                         (op.arg == ArgKind::Float && arg->IsNumber()) ||
                         (op.arg == ArgKind::Int && IsWholeNumber(*arg, std::numeric_limits<int>::max())));
     if (!fits) {
-      throw ScriptError(std::string("expected ") + wanted + " for " + name + ", found " +
+      throw ScriptError("expected " + wanted + " for " + name + ", found " +
                         (arg ? arg->KindName() + " " + arg->ToString() : std::string("end of line")));
     }
   }

@@ -65,7 +65,7 @@ std::unique_ptr<ScriptCondition> ParseStore(LineReader& in) {
                   (value.Is<std::int64_t>() && value.As<std::int64_t>() >= std::numeric_limits<int>::min() &&
                    value.As<std::int64_t>() <= std::numeric_limits<int>::max());
   if (!storable) {
-    throw ScriptError("expected a 32-bit whole number or a \"text\" (the store holds nothing else), found " +
+    throw ScriptError("expected a whole number or a \"text\" (the store holds 32-bit integers and texts only), found " +
                       value.KindName() + " " + value.ToString());
   }
   return std::make_unique<StoreCondition>(std::move(key), std::move(value));
