@@ -4,6 +4,7 @@
 // game reach refuse such values, logged, rather than let them overflow a loop
 // or the simulation: a float near 2^28 no longer moves when 10 is added.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,21 @@ inline bool WithinMagnitude(float v, float limit) { return std::isfinite(v) && s
 inline bool WithinMagnitude(Vec3 v, float limit) {
   return WithinMagnitude(v.x, limit) && WithinMagnitude(v.y, limit) && WithinMagnitude(v.z, limit);
 }
+inline bool WithinMagnitude(Quat q, float limit) {
+  return WithinMagnitude(q.x, limit) && WithinMagnitude(q.y, limit) && WithinMagnitude(q.z, limit) &&
+         WithinMagnitude(q.w, limit);
+}
 
-// True when `value` is finite and within ±limit; else logs what was refused.
+// True when `value` is finite and within ±limit; else logs what was refused
+// ("a non-finite WHAT" or "an absurd WHAT").
 template <class T>
 bool AcceptMagnitude(const T& value, float limit, std::string_view what) {
   if (WithinMagnitude(value, limit)) return true;
-  Log::Error("refused " + std::string(what) + ": not a finite number within ±" + FormatNumber(limit));
+  if (WithinMagnitude(value, std::numeric_limits<float>::max())) {
+    Log::Error("refused an absurd " + std::string(what) + " (past ±" + FormatNumber(limit) + ")");
+  } else {
+    Log::Error("refused a non-finite " + std::string(what));
+  }
   return false;
 }
 

@@ -39,10 +39,10 @@ std::string FieldType::Describe() const {
   switch (kind) {
     case FieldKind::Bool: return "bool";
     case FieldKind::Int: return "integer";
-    case FieldKind::Float: return "number";
+    case FieldKind::Float: return limit > 0 ? "number within ±" + FormatNumber(limit) : "number";
     case FieldKind::String: return "text";
     case FieldKind::Enum: return "enumeration " + enumInfo->name + " (" + enumInfo->Describe() + ")";
-    case FieldKind::Vec3: return "vector";
+    case FieldKind::Vec3: return limit > 0 ? "vector with parts within ±" + FormatNumber(limit) : "vector";
     case FieldKind::Color: return "colour";
     case FieldKind::Object: return "object reference";
     case FieldKind::Component: return "reference to " + componentClass()->name;
@@ -59,15 +59,10 @@ bool Fail(std::string& error, const FieldType& type, const Value& in) {
   return false;
 }
 
-// Finite, and within the field's limit when it has one.
+// Within the field's limit when it has one (and so finite). Fields without
+// one leave non-finite values to their setters' own guards.
 bool InLimit(const FieldType& type, double value) {
-  return std::isfinite(value) && (type.limit <= 0 || std::fabs(value) <= type.limit);
-}
-
-bool FailLimit(std::string& error, const FieldType& type, const Value& in) {
-  std::string range = type.limit > 0 ? " within ±" + FormatNumber(type.limit) : " that is finite";
-  error = "expected " + type.Describe() + range + ", found " + in.ToString();
-  return false;
+  return type.limit <= 0 || (std::isfinite(value) && std::fabs(value) <= type.limit);
 }
 
 bool CoerceEnum(const FieldType& type, const Value& in, Value& out, std::string& error) {
@@ -133,7 +128,7 @@ bool CoerceValue(const FieldType& type, const Value& in, Value& out, std::string
       return true;
     case FieldKind::Float:
       if (!in.IsNumber()) return Fail(error, type, in);
-      if (!InLimit(type, in.AsNumber())) return FailLimit(error, type, in);
+      if (!InLimit(type, in.AsNumber())) return Fail(error, type, in);
       out = Value(in.AsNumber());
       return true;
     case FieldKind::String:
@@ -143,9 +138,8 @@ bool CoerceValue(const FieldType& type, const Value& in, Value& out, std::string
     case FieldKind::Enum: return CoerceEnum(type, in, out, error);
     case FieldKind::Vec3:
       if (!in.Is<Vec3>()) return Fail(error, type, in);
-      if (!InLimit(type, in.As<Vec3>().x) || !InLimit(type, in.As<Vec3>().y) || !InLimit(type, in.As<Vec3>().z)) {
-        return FailLimit(error, type, in);
-      }
+      if (!InLimit(type, in.As<Vec3>().x) || !InLimit(type, in.As<Vec3>().y) || !InLimit(type, in.As<Vec3>().z))
+        return Fail(error, type, in);
       out = in;
       return true;
     case FieldKind::Color:

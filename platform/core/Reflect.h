@@ -34,7 +34,7 @@ struct FieldType {
   const ClassInfo* (*componentClass)() = nullptr;  // Component: the referenced class
   std::shared_ptr<const FieldType> element;        // List
   // Float and Vec3: the largest magnitude a written value (each part of a
-  // vector) may have; 0 for any finite value. Non-finite values never fit.
+  // vector) may have, so also finite; 0 for no limit.
   double limit = 0;
   std::string Describe() const;
   static FieldType Of(FieldKind fieldKind) {

@@ -26,7 +26,7 @@ std::uint64_t Transform::WorldVersion() const {
 
 void Transform::SetLocalPosition(Vec3 value) {
   if (!WithinMagnitude(value, kMaxCoordinate)) {
-    AcceptMagnitude(value, kMaxCoordinate, "a position of " + gameObject().name);  // logs it
+    AcceptMagnitude(value, kMaxCoordinate, "position of " + gameObject().name);  // logs it
     return;
   }
   localPosition_ = value;

@@ -12,13 +12,11 @@ namespace tr::physics_checks {
 
 inline bool Finite(float v) { return WithinMagnitude(v, kMaxPhysicsValue); }
 inline bool Finite(Vec3 v) { return WithinMagnitude(v, kMaxPhysicsValue); }
-inline bool Finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+inline bool Finite(Quat q) { return WithinMagnitude(q, kMaxPhysicsValue); }
 
 template <class T>
 bool Finite(const T& value, const std::string& what) {
-  if (Finite(value)) return true;
-  Log::Error("refused a non-finite or absurd (past ±1e9) " + what);
-  return false;
+  return AcceptMagnitude(value, kMaxPhysicsValue, what);
 }
 
 }  // namespace tr::physics_checks

@@ -65,7 +65,7 @@ void VehicleController::SetGear(int value) {
 
 void VehicleController::SetSpeed(float kmh) {
   Rigidbody* body = Body();
-  if (!body || !AcceptMagnitude(kmh, kMaxSpeedKmh, "a speed of " + gameObject().name)) return;
+  if (!body || !AcceptMagnitude(kmh, kMaxSpeedKmh, "speed of " + gameObject().name)) return;
   body->SetVelocity(body->rotation() * Vec3::Forward() * (kmh / kMsToKmh));
   if (kmh == 0) body->SetAngularVelocity({});
   speed = kmh;
