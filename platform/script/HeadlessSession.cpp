@@ -76,7 +76,7 @@ int RunHeadlessSession(const SessionOptions& options, const std::function<void(S
   }
   Log::Init((dataFolder / kLogFileName).string(), true);
   int code = 2;
-  if (DataFolderLock lock(dataFolder); lock.Held()) {
+  if (DataFolderLock lock(dataFolder, options.lockWaitSeconds); lock.Held()) {
     code = RunIn(dataFolder, options, script, addScenes);
   } else {
     std::cerr << "tether: " << lock.Problem() << '\n';

@@ -18,6 +18,8 @@ struct SessionOptions {
   std::optional<std::string> tracePath;  // "-": standard output
   std::optional<std::string> dataDir;
   std::uint64_t seed = 0;
+  // How long to wait for another copy of the game to let go of the data folder.
+  double lockWaitSeconds = 30;
 };
 
 // The exit code: 0 every check held, 1 a check failed, 2 the script (or its

@@ -203,15 +203,15 @@ bool KeyValueStore::Update(const std::function<bool()>& body) {
   } catch (...) {
     impl->transactionDepth = 0;
     impl->pendingNews.clear();
-    impl->Run(impl->connection.rollback, "a transaction");
+    if (sqlite3_get_autocommit(impl->connection.db.get()) == 0) impl->Run(impl->connection.rollback, "a transaction");
     throw;
   }
   impl->transactionDepth = 0;
   bool failed = impl->transactionFailed;
   bool committed = wanted && !failed && impl->Run(impl->connection.commit, "a transaction");
   if (!committed) {
-    // A commit that failed has rolled back already; ROLLBACK then only says there is nothing to undo.
-    impl->Run(impl->connection.rollback, "a transaction");
+    // A commit that failed may have rolled back already, leaving nothing to undo.
+    if (sqlite3_get_autocommit(impl->connection.db.get()) == 0) impl->Run(impl->connection.rollback, "a transaction");
     impl->pendingNews.clear();
     if (wanted) ++impl->failedWrites;
     return false;

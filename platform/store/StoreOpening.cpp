@@ -211,7 +211,8 @@ std::optional<Database> ReadOnlyCopy(const std::string& path) {
       const int copied = sqlite3_backup_step(backup, -1);
       if (sqlite3_backup_finish(backup) != SQLITE_OK || copied != SQLITE_DONE) continue;
       Exec(memory.get(), createTableSql);  // an empty file copies no table
-      if (std::string_view(options) != "mode=ro") {
+      std::error_code sizeError;
+      if (std::string_view(options) != "mode=ro" && fs::file_size(path + "-wal", sizeError) > 0 && !sizeError) {
         Log::Warn("store: read '" + path + "' without its log; the newest saves may not show");
       }
       return memory;
