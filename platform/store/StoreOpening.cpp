@@ -30,8 +30,19 @@ constexpr const char* columnsSql = "SELECT name, pk FROM pragma_table_info('entr
 constexpr const char* schemaSql = "SELECT type, name FROM sqlite_schema ORDER BY type, name";
 constexpr const char* integritySql = "PRAGMA integrity_check";
 
-// How long a write waits for another user of the file to let go of it.
-constexpr int busyTimeoutMs = 2000;
+// How long a write waits for another user of the file to let go of it. The
+// wait polls every millisecond rather than backing off as SQLite's own timeout
+// does: against a writer that commits again at once, a backing-off waiter can
+// lose every race until its time runs out.
+constexpr int busyWaitMs = 10000;
+
+int WaitWhileBusy(void*, int attempts) {
+  if (attempts >= busyWaitMs) return 0;
+  sqlite3_sleep(1);
+  return 1;
+}
+
+void WaitForOtherUsers(sqlite3* db) { sqlite3_busy_handler(db, &WaitWhileBusy, nullptr); }
 
 // Files SQLite keeps beside the store. They move aside with a damaged store:
 // a stale log left next to a fresh store would be replayed into it.
@@ -78,7 +89,7 @@ void PrepareFile(sqlite3* db) {
   // A damaged file must go aside exactly as it was found, so nothing, not
   // even the checkpoint on close, may write to it until it has passed.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_busy_timeout(db, busyTimeoutMs);
+  WaitForOtherUsers(db);
   CheckIntegrity(db);
   CheckShape(db);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -201,7 +212,7 @@ std::optional<Database> ReadOnlyCopy(const std::string& path) {
     const int opened = sqlite3_open_v2(FileUri(path, options).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Database file(raw);
     if (opened != SQLITE_OK) continue;
-    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    WaitForOtherUsers(raw);
     try {
       CheckIntegrity(raw);
       CheckShape(raw);
