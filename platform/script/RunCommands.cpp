@@ -2,8 +2,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Engine.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/BuiltinCommands.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/PathResolver.h"

@@ -1,5 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <climits>
 #include <optional>

@@ -1,6 +1,8 @@
 // Opening the store's file: checking it, setting a damaged one aside with its
 // journals, and falling back to a read-only copy or a fresh store in memory
 // when the file cannot be written.
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -71,7 +73,7 @@ void CheckShape(sqlite3* db) {
     for (const auto& [type, name] : objects) found += (found.empty() ? "" : ", ") + type + " " + name;
     ThrowDamaged("it holds " + found + " where only the table entries belongs");
   }
-  using Columns = std::vector<std::pair<std::string, sqlite3_int64>>;
+  using Columns = std::vector<std::pair<std::string, std::int64_t>>;
   static const Columns expected{{"key", 1}, {"kind", 0}, {"intValue", 0}, {"textValue", 0}};
   Columns columns;
   ForEachRow(db, columnsSql, [&](const Cursor& row) { columns.emplace_back(row.Text(0), row.Int(1)); });

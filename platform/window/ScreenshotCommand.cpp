@@ -3,7 +3,7 @@
 // log, so one script serves both ways of running.
 #include <filesystem>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/ScriptCommand.h"
