@@ -23,7 +23,7 @@ constexpr float kTunnelHeight = 6.5f;
 constexpr float kWallThickness = 1.0f;
 constexpr float kTrenchDepth = 1.2f;
 constexpr float kTrenchWall = 0.5f;
-constexpr float kWallBelowLip = 0.1f;  // a landing car's body never meets the far wall's top
+constexpr float kWallBelowLip = 0.03f;  // just under the landing ramp: no step for a dragged link to catch on
 constexpr tr::Color kTrenchFloor{0.30f, 0.26f, 0.22f, 1};
 constexpr tr::Color kConcrete{0.62f, 0.62f, 0.60f, 1};
 constexpr tr::Color kTunnelWall{0.48f, 0.44f, 0.40f, 1};
