@@ -115,12 +115,13 @@ TEST_F(MinimapTest, ADisabledOwnerLosesItsIconForGood) {
   tr::Object* saveA = Owner("SavePoint1", {0, 0, 20});
   Owner("SavePoint2", {0, 0, 40});
   Seconds(0.1);
-  tr::Object* icon = MiniMapController::mapObjects()[0].icon;
   saveA->SetActive(false);
   Seconds(0.1);
   ASSERT_EQ(MiniMapController::mapObjects().size(), 1u);
   EXPECT_EQ(MiniMapController::mapObjects()[0].owner->name, "SavePoint2");
-  EXPECT_TRUE(icon->IsDestroyed() || !engine.world().Find("SavePoint1Icon"));
+  int iconsOnPanel = 0;  // the destroyed icon has left the panel
+  for (const tr::Object* child : panel->children()) iconsOnPanel += child->name == "AiIconIcon";
+  EXPECT_EQ(iconsOnPanel, 1);
   saveA->SetActive(true);
   Seconds(0.1);
   EXPECT_EQ(MiniMapController::mapObjects().size(), 1u);
