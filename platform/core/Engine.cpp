@@ -74,6 +74,7 @@ void Engine::Frame(double realDelta) {
   if (beforeFrame) beforeFrame();
   input_.BeginFrame();
   if (DownloadService* downloads = Services::Current().downloads.get()) downloads->Poll();
+  if (NotificationService* notifications = Services::Current().notifications.get()) notifications->Poll();
   RunFixedSteps();
   world_.RunUpdate();
   scheduler_.RunFrame();

@@ -14,6 +14,7 @@
 #include "platform/core/Trace.h"
 #include "platform/script/ScriptSession.h"
 #include "platform/script/SessionHooks.h"
+#include "platform/services/ScheduledNotifications.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -28,6 +29,7 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
   if (!OpenTraceSink(options.tracePath, traceFile, sink)) return 2;
   KeyValueStore store((dataFolder / "progress.sqlite").string());
   Services services = MakeRecordingServices();
+  InstallScheduledNotifications(services, dataFolder, false);
   std::unique_ptr<AudioBackend> audio = MakeSilentAudio();
   SessionHooks installed(services, *audio, sink);
   Engine engine;

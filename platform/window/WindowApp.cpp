@@ -16,6 +16,7 @@
 #include "platform/core/Trace.h"
 #include "platform/sdl/GameSounds.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/services/ScheduledNotifications.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/script/SessionHooks.h"
 #include "platform/window/GameWindow.h"
@@ -56,6 +57,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   KeyValueStore store((dataFolder / "progress.sqlite").string());
   Services services = MakeRecordingServices();
   window.SetToasts(AdaptServicesForWindow(services, interactive));
+  InstallScheduledNotifications(services, dataFolder, interactive);
   SynthesizeGameSounds(AssetLibrary::Get());
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
   SessionHooks installed(services, *audio, sink);
