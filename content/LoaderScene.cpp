@@ -3,6 +3,8 @@
 #include "content/LoaderBoot.h"
 #include "content/SoundTable.h"
 #include "game/ads/ZorvaneXMLReader.h"
+#include "game/engagement/Notify.h"
+#include "game/engagement/TimeMaster.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -44,6 +46,15 @@ void BuildLoadingPage(tr::World& world, tr::Object& canvas) {
   loadingText->alignment = tr::TextAnchor::MiddleCenter;
 }
 
+// The return reminders and the date keeper live with the app, from the first frame.
+void AddReminders(tr::Object& loader) {
+  auto* notify = loader.AddComponent<Notify>();
+  notify->content = {"Your garage is waiting. Come back and drive!",
+                     "A new course is ready for you. Can you keep the chain whole?",
+                     "Free coins are waiting in the gift box."};
+  loader.AddComponent<TimeMaster>();
+}
+
 }  // namespace
 
 void BuildLoaderScene(tr::World& world) {
@@ -59,6 +70,7 @@ void BuildLoaderScene(tr::World& world) {
   tr::Object* loader = world.CreateObject("Loader");
   loader->AddComponent<ZorvaneXMLReader>();
   loader->AddComponent<LoaderBoot>();
+  AddReminders(*loader);
   world.MarkSurvivesLoad(loader);
   AddSoundPlayer(*world.CreateObject("SoundManager"), "music_menu");
 }
