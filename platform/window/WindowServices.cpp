@@ -12,9 +12,13 @@ namespace {
 class BrowserLinks : public LinkOpener {
  public:
   explicit BrowserLinks(std::unique_ptr<LinkOpener> recorder) : recorder_(std::move(recorder)) {}
-  void OpenUrl(const std::string& address) override {
-    if (recorder_) recorder_->OpenUrl(address);
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warn("cannot open " + address + ": " + SDL_GetError());
+  bool OpenUrl(const std::string& address) override {
+    if (recorder_ && !recorder_->OpenUrl(address)) return false;
+    if (SDL_OpenURL(address.c_str()) != 0) {
+      Log::Warn("cannot open " + address + ": " + SDL_GetError());
+      return false;
+    }
+    return true;
   }
 
  private:
