@@ -2,7 +2,10 @@
 
 #include "content/LoaderBoot.h"
 #include "content/SoundTable.h"
+#include "content/engagement/EngagementPages.h"
+#include "game/ads/AdScript.h"
 #include "game/ads/ZorvaneXMLReader.h"
+#include "game/engagement/ShareApp.h"
 #include "game/engagement/Notify.h"
 #include "game/engagement/TimeMaster.h"
 #include "platform/core/World.h"
@@ -16,6 +19,8 @@
 namespace content {
 
 namespace {
+
+constexpr int kAdCanvasOrder = 10;
 
 tr::RectTransform* Place(tr::Object& widget, tr::Vec2 anchorMin, tr::Vec2 anchorMax, tr::Vec2 size) {
   auto* rect = widget.AddComponent<tr::RectTransform>();
@@ -55,6 +60,15 @@ void AddReminders(tr::Object& loader) {
   loader.AddComponent<TimeMaster>();
 }
 
+// The advert layer's canvas lives for the whole run, above every scene's
+// own: the director's popups open over whatever page is showing.
+void BuildAdCanvas(tr::World& world, AdScript& director) {
+  tr::Object* canvas = world.CreateObject("AdCanvas");
+  canvas->AddComponent<tr::Canvas>()->sortingOrder = kAdCanvasOrder;
+  engagement::AddEngagementPopups(world, *canvas, director);
+  world.MarkSurvivesLoad(canvas);
+}
+
 }  // namespace
 
 void BuildLoaderScene(tr::World& world) {
@@ -69,8 +83,11 @@ void BuildLoaderScene(tr::World& world) {
   // is read by every later scene.
   tr::Object* loader = world.CreateObject("Loader");
   loader->AddComponent<ZorvaneXMLReader>();
+  auto* director = loader->AddComponent<AdScript>();
   loader->AddComponent<LoaderBoot>();
+  loader->AddComponent<ShareApp>();
   AddReminders(*loader);
+  BuildAdCanvas(world, *director);
   world.MarkSurvivesLoad(loader);
   AddSoundPlayer(*world.CreateObject("SoundManager"), "music_menu");
 }

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "content/engagement/EngagementPages.h"
 #include "content/level/LevelUiKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/menus/EnterNamePage.h"
@@ -82,6 +83,7 @@ tr::Object* BuildExitPage(tr::World& world, tr::Object& canvas) {
     tr::Button* button =
         levelui::MakeButton(world, card, choice.name, choice.caption, At({0.5f, 0.5f}, choice.offset, size), {});
     Bind(*button, page, choice.operation);
+    if (std::string(choice.operation) == "RateUs") engagement::GuardRateButton(*button);
   }
   if (tr::Object* advert = card.Find("ExitAd")) {
     advert->GetComponent<tr::Image>()->sprite = tr::AssetLibrary::Get().Picture("exit_ad");

@@ -52,4 +52,7 @@ TR_REGISTER(AdScript, tr::Component) {
   r.Op("ShowToast", &AdScript::ShowToast);
   r.Op("RateApp", &AdScript::RateApp);
   r.Op("Share", &AdScript::Share);
+  r.Op("ShowRatePopup", &AdScript::ShowRatePopup);
+  r.Op("ShowSharePopup", &AdScript::ShowSharePopup);
+  r.Op("ShowFreeGiftPopUp", &AdScript::ShowFreeGiftPopUp);
 }
