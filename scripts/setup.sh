@@ -9,7 +9,9 @@ packages=(
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libpugixml-dev libcurl4-openssl-dev libsqlite3-dev libstb-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcctz-dev libglib2.0-dev dbus-daemon
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libcctz-dev libglib2.0-dev dbus-daemon
+  clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri mesa-utils fonts-dejavu-core
 )
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/core/DataFiles.h"
 #include "platform/core/Log.h"
 
 namespace tr {
@@ -47,17 +48,6 @@ ScheduledEntry FromJson(const Json& json) {
   return entry;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 bool SyncFolder(const std::filesystem::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -66,32 +56,13 @@ bool SyncFolder(const std::filesystem::path& folder) {
   return synced;
 }
 
-// Replaces the file with `text`, durably.
+// The rename itself is durable only once the folder is synced too.
 bool ReplaceDurably(const std::filesystem::path& path, const std::string& text, std::string& error) {
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  if (!ok) error = std::strerror(errno);
-  ::close(fd);
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
+  if (!WriteFileDurably(path, text, error)) return false;
   std::filesystem::path folder = path.parent_path();
-  if (!SyncFolder(folder.empty() ? std::filesystem::path(".") : folder)) {
-    error = "the folder could not be synced: " + std::string(std::strerror(errno));
-    return false;
-  }
-  return true;
+  if (SyncFolder(folder.empty() ? std::filesystem::path(".") : folder)) return true;
+  error = "the folder of " + path.string() + " could not be synced: " + std::strerror(errno);
+  return false;
 }
 
 void MoveAside(const std::filesystem::path& path, const std::string& why) {

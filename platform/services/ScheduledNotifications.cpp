@@ -5,6 +5,7 @@
 
 #include "platform/calendar/BinaryDate.h"
 #include "platform/calendar/WallClock.h"
+#include "platform/core/DataFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/services/DesktopNotifier.h"
@@ -94,7 +95,7 @@ void InstallScheduledNotifications(Services& services, const std::filesystem::pa
     if (toast) toast->ShowToast(request.title.empty() ? request.text : request.title + ": " + request.text);
   };
   services.notifications = std::make_unique<ScheduledNotifications>(
-      dataFolder / "notifications.json", std::move(services.notifications), std::move(deliver));
+      dataFolder / kNotificationsFileName, std::move(services.notifications), std::move(deliver));
 }
 
 }  // namespace tr

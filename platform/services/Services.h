@@ -98,6 +98,8 @@ class AppService {
   virtual std::string PackageIdentifier() const { return "com.tetherrush.game"; }
   // The app's persistent data folder (store, log, analytics, saved copies); empty when none.
   std::string dataFolder;
+  // Address of the remote configuration document (a setting); empty when none was given.
+  std::string configLink;
 };
 
 class AdNetworks;
