@@ -34,6 +34,7 @@ int RunInWindow(const LaunchOptions& options) {
   window.scriptPath = options.scriptPath;
   window.tracePath = options.tracePath;
   window.dataDir = options.dataDir;
+  window.xmlLink = options.xmlLink;
   window.seed = options.seed;
   return tr::RunWindowed(window, &content::AddGameScenes);
 }

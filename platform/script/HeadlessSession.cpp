@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/DataFiles.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Trace.h"
 #include "platform/script/ScriptSession.h"
 #include "platform/script/SessionHooks.h"
+#include "platform/script/SessionServices.h"
 #include "platform/services/ScheduledNotifications.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
@@ -27,8 +29,9 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
   std::ofstream traceFile;
   std::ostream* sink = nullptr;
   if (!OpenTraceSink(options.tracePath, traceFile, sink)) return 2;
-  KeyValueStore store((dataFolder / "progress.sqlite").string());
-  Services services = MakeRecordingServices();
+  KeyValueStore store((dataFolder / kStoreFileName).string());
+  SessionHttpServer server;
+  Services services = MakeSessionServices(dataFolder.string(), server);
   InstallScheduledNotifications(services, dataFolder, false);
   std::unique_ptr<AudioBackend> audio = MakeSilentAudio();
   SessionHooks installed(services, *audio, sink);
@@ -63,7 +66,7 @@ int RunHeadlessSession(const SessionOptions& options, const std::function<void(S
     std::cerr << "data folder: " << error.what() << '\n';
     return 2;
   }
-  Log::Init((dataFolder / "tether.log").string(), true);
+  Log::Init((dataFolder / kLogFileName).string(), true);
   int code = RunIn(dataFolder, options, script, addScenes);
   Log::Init("", false);  // lets go of the log file before a temporary folder goes
   return code;

@@ -188,9 +188,13 @@ void CurlDownloads::WaitUntilSettled() {
     int held = clock_.heldByServer ? clock_.heldByServer() : 0;
     return open > held;
   };
-  std::unique_lock<std::mutex> lock(settleMutex);
+  // The server's count changes without a signal here: look again every few milliseconds.
   // Bounded, so a broken peer cannot stall the session for good.
-  settled.wait_for(lock, std::chrono::seconds(30), [&] { return !unsettled(); });
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  std::unique_lock<std::mutex> lock(settleMutex);
+  while (unsettled() && std::chrono::steady_clock::now() < giveUp) {
+    settled.wait_for(lock, std::chrono::milliseconds(2));
+  }
 }
 
 void CurlDownloads::Finish(std::shared_ptr<Transfer>& transfer, const DownloadResult& result) {

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "platform/services/Services.h"
+#include "platform/services/SimulatedAdNetworks.h"
 
 namespace tr {
 
-class AdPresenter;
+
 
 // Copies text for the share service; false when the copy did not happen.
 class Clipboard {

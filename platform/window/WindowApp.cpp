@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
+#include "platform/core/DataFiles.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -19,6 +21,7 @@
 #include "platform/services/ScheduledNotifications.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/script/SessionHooks.h"
+#include "platform/script/SessionHttpServer.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/ScreenshotCommand.h"
 #include "platform/window/WindowLoops.h"
@@ -54,9 +57,12 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   if (!OpenTraceSink(options.tracePath, traceFile, sink)) return 2;
   bool scripted = options.scriptPath.has_value();
   bool interactive = !scripted && !options.screenshotPath;
-  KeyValueStore store((dataFolder / "progress.sqlite").string());
-  Services services = MakeRecordingServices();
-  window.SetToasts(AdaptServicesForWindow(services, interactive));
+  KeyValueStore store((dataFolder / kStoreFileName).string());
+  // A stepped run (script or screenshot) is a session: its own web server, its clock.
+  std::optional<SessionHttpServer> server;
+  if (!interactive) server.emplace();
+  Services services = MakeWindowServices(dataFolder.string(), server ? &*server : nullptr, options.xmlLink);
+  window.SetToasts(AdaptServicesForWindow(services));
   InstallScheduledNotifications(services, dataFolder, interactive);
   SynthesizeGameSounds(AssetLibrary::Get());
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
@@ -108,7 +114,7 @@ int RunWindowed(const WindowOptions& options, const std::function<void(SceneMana
     SDL_Quit();
     return 2;
   }
-  Log::Init((dataFolder / "tether.log").string(), options.scriptPath.has_value());
+  Log::Init((dataFolder / kLogFileName).string(), options.scriptPath.has_value());
   int code = RunWithWindow(*window, dataFolder, options, script, addScenes);
   window.reset();
   Log::Init("", false);  // lets go of the log file before a temporary folder goes
