@@ -18,7 +18,9 @@ void RatePopUp::Start() {
   SceneSteps::SetShown(rateBtn, false);
 }
 
+// A close still under way when it reopens must not hide it.
 void RatePopUp::OnEnable() {
+  CancelInvoke("HideSelf");
   PopupMotion::PlayIn(Bg, popup);
   for (tr::Object* star : stars) SceneSteps::SetShown(star, false);
 }

@@ -12,7 +12,11 @@ void SharePopUp::Start() {
   if (shareDescription) shareDescription->text = (config ? config->ShareDescriptionText : std::string()) + " ";
 }
 
-void SharePopUp::OnEnable() { PopupMotion::PlayIn(Bg, popup); }
+// A close still under way when it reopens must not hide it.
+void SharePopUp::OnEnable() {
+  CancelInvoke("HideSelf");
+  PopupMotion::PlayIn(Bg, popup);
+}
 
 void SharePopUp::OnDisable() { PopupMotion::ResetScale(popup); }
 
