@@ -8,6 +8,7 @@
 // three ad networks and runs the interstitial and rewarded waterfalls.
 // It lives on the loader's object for the whole run; `_instance` is the live
 // director, and callers skip it silently when it is absent.
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -157,19 +158,28 @@ class AdScript : public tr::Component, public tr::VideoNetListener {
   void OnVideoNetFinish(const std::string& placement, tr::VideoNetResult result) override;
 
  private:
+  bool IsDuplicate() const;
+  void StartVideoNet();
+  void PrepareNetworks();
+  void LeadWith(int network);
   tr::AdNetworks* Networks() const;
   void SendProgression(const std::string& status, const std::string& text) const;
   void ScheduleAdAfter(float seconds);
   void SubscribeIronSourceEvents();
   void SubscribeRewardedEvents();
   bool AdmobInterstitialReady() const;
+  bool IronSourceInterstitialReady() const;
+  float HalfDelay() const;
+  void RequestInterstitialAfterDelayOver14();
   bool AdmobRewardedReady() const;
+  bool IronSourceRewardedReady() const;
+  void ShowIronSourceRewarded();
   bool VideoNetReady(const std::string& placement) const;
   bool HouseAdvertReady() const;
   void ShowHouseAdvertAfter(float seconds);
-  void InvokeRequestInterstitial(float seconds);
-  void InvokeLoadIronSource(float seconds);
   void BackKey();
-  // The AdMob object a show destroys 10 s later, whatever was requested since.
-  std::shared_ptr<tr::AdMobInterstitial> shownInterstitial_;
+  // The AdMob objects shown, oldest first: each show's destroy 10 s later
+  // takes the one it showed, whatever was requested since.
+  std::deque<std::shared_ptr<tr::AdMobInterstitial>> shownInterstitials_;
+  bool duplicate_ = false;  // a second director, on its way out
 };

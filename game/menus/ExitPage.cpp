@@ -1,8 +1,8 @@
 #include "game/menus/ExitPage.h"
 
+#include "game/ads/AdScript.h"
 #include "game/ads/ZorvaneXMLReader.h"
 #include "game/menus/MenuSteps.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Register.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -33,7 +33,9 @@ void ExitPage::Yes() {
 
 void ExitPage::No() { gameObject().SetActive(false); }
 
-void ExitPage::RateUs() { CallIfLive("AdScript", "RateApp"); }
+void ExitPage::RateUs() {
+  if (AdScript* director = AdScript::_instance) director->RateApp();
+}
 
 void ExitPage::MoreGamesLink() {
   MenuSteps::OpenLinkAndReport(developerPageLink, "Fail", "MoreGamesClickedInExit" + ActiveSceneName());

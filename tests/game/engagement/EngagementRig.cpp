@@ -69,6 +69,7 @@ class App : public tr::AppService {
   void Quit() override {
     // Anything sent after quitting would never leave the device.
     asked_.quit = true;
+    asked_.analyticsAtQuit = asked_.analytics.size();
   }
   bool QuitRequested() const override { return asked_.quit; }
   Asked& asked_;

@@ -25,6 +25,7 @@ struct Asked {
   bool shareWorks = true;
   bool online = true;
   bool quit = false;
+  size_t analyticsAtQuit = 0;  // how many events had gone out when the app quit
 };
 
 // The device as the tests see it.

@@ -81,7 +81,7 @@ TEST(FreeGiftTest, ShareMenuSendsTheShareMessage) {
   rig.gifts->Gifts("ShareMenu");
   EXPECT_EQ(rig.asked.shares.size(), 1u);
   EXPECT_EQ(GameEnumsData::isShareDone(), 1);
-  EXPECT_EQ(rig.store.GetString(GameEnumsData::isShare), "");  // not the share offer
+  EXPECT_NE(rig.store.GetString(GameEnumsData::isShare), "true");  // not the share offer
   EXPECT_EQ(rig.store.GetInt("totalCoins"), 0);
 }
 

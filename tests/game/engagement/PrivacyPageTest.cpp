@@ -26,9 +26,11 @@ TEST(PrivacyPageTest, LeavingSendsItsEventThenQuitsAndStoresNothing) {
   EngagementRig rig;
   tr::Object* page = BuildPage(rig);
   EXPECT_TRUE(page->activeInHierarchy());
+  rig.asked.analytics.clear();
   Tap(page, "Leave");
   EXPECT_EQ(rig.asked.analytics, std::vector<std::string>{"Start|PrivacyPolicy|Closed"});
   EXPECT_TRUE(rig.asked.quit);
+  EXPECT_EQ(rig.asked.analyticsAtQuit, 1u);  // the event went out before the quit
   EXPECT_FALSE(rig.store.HasKey("firstTime"));
 }
 
