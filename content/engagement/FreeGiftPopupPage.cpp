@@ -27,7 +27,7 @@ struct Offer {
 };
 
 const std::array<Offer, 4> kOffers{{
-    {"Like", "LIKE", 150}, {"Share", "SHARE", 60}, {"Subscribe", "SUBSCRIBE", -30}, {"WatchVideo", "WATCH", -120}}};
+    {"Like", "LIKE", 135}, {"Share", "SHARE", 50}, {"Subscribe", "SUBSCRIBE", -35}, {"WatchVideo", "WATCH", -120}}};
 
 void BindGift(tr::Button* button, GiftHandler& gifts, const char* name) {
   menu::Bind(*button, &gifts, "Gifts", tr::Value(name));
@@ -39,8 +39,9 @@ tr::Button* BuildOffer(tr::World& world, tr::Object& panel, GiftHandler& gifts, 
   auto* button = face->gameObject().AddComponent<tr::Button>();
   button->targetGraphic = face;
   BindGift(button, gifts, offer.name);
-  tr::Image* marker = levelui::Panel(world, face->gameObject(), "Taken", levelui::Fill(), kTaken);
-  levelui::Label(world, marker->gameObject(), "Caption", "TAKEN", levelui::Fill(), 26);
+  // A badge on the corner, clear of the caption drawn after it.
+  tr::Image* marker = levelui::Panel(world, face->gameObject(), "Taken", At({1, 1}, {-20, 4}, {96, 30}), kTaken);
+  levelui::Label(world, marker->gameObject(), "Caption", "TAKEN", levelui::Fill(), 20);
   marker->gameObject().SetActive(false);
   levelui::Label(world, face->gameObject(), "Caption", offer.caption, levelui::Fill(), 26);
   caption = levelui::Label(world, panel, std::string(offer.name) + "Text", "", At({0.5f, 0.5f}, {-110, offer.y}, {420, 60}), 26);
@@ -48,7 +49,7 @@ tr::Button* BuildOffer(tr::World& world, tr::Object& panel, GiftHandler& gifts, 
 }
 
 tr::Object* BuildPanel(tr::World& world, tr::Object& root, GiftHandler& gifts) {
-  tr::Object& panel = levelui::Panel(world, root, "Panel", At({0.5f, 0.5f}, {0, 0}, {760, 480}), levelui::kCard)->gameObject();
+  tr::Object& panel = levelui::Panel(world, root, "Panel", At({0.5f, 0.5f}, {0, 0}, {760, 520}), levelui::kCard)->gameObject();
   panel.transform.SetLocalPosition({0, kPanelStartY, 0});
   levelui::Label(world, panel, "Title", "FREE COINS", At({0.5f, 1}, {0, -40}, {600, 56}), 36, levelui::kAccent);
   std::array<tr::Text**, 4> captions{&gifts.likeText, &gifts.shareText, &gifts.subscribeText, &gifts.videoText};
