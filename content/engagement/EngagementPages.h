@@ -4,10 +4,13 @@
 // advert layer's canvas for the whole run.
 #include "platform/core/Math.h"
 
+#include <string>
+
 class AdScript;
 
 namespace tr {
 class Button;
+class Image;
 class Object;
 class World;
 }  // namespace tr
@@ -28,6 +31,16 @@ void GuardRateButton(tr::Button& button);
 // The main menu's free-gift button: it opens the director's free-gift popup
 // (a menu opened without the loader has no director, and the button does nothing).
 tr::Button* BuildFreeGiftButton(tr::World& world, tr::Object& page);
+
+// What the rate and share popups are made of: a full-screen root, its
+// backdrop, and the card in the middle with its title.
+struct PopupFrame {
+  tr::Object* root;
+  tr::Image* backdrop;
+  tr::Object* card;
+};
+PopupFrame BuildPopupFrame(tr::World& world, tr::Object& canvas, const std::string& name, const std::string& title,
+                           tr::Vec2 cardSize);
 
 // Behind a popup; the rate and share popups fade it in to full opacity.
 inline constexpr tr::Color kPopupBackdrop{0.02f, 0.03f, 0.07f, 0.85f};

@@ -37,12 +37,11 @@ tr::Object* BuildStar(tr::World& world, tr::Object& row, RatePopUp& rate, int nu
 }  // namespace
 
 tr::Object* BuildRatePopup(tr::World& world, tr::Object& canvas) {
-  tr::Object* root = levelui::Group(world, canvas, "RatePopup", levelui::Fill());
-  auto* rate = root->AddComponent<RatePopUp>();
-  rate->Bg = levelui::Panel(world, *root, "Bg", levelui::Fill(), kPopupBackdrop);
-  tr::Object& card = levelui::Panel(world, *root, "Popup", At({0.5f, 0.5f}, {0, 0}, {760, 480}), levelui::kCard)->gameObject();
-  rate->popup = &card;
-  levelui::Label(world, card, "Title", "ENJOYING THE RIDE?", At({0.5f, 1}, {0, -50}, {680, 60}), 38, levelui::kAccent);
+  PopupFrame frame = BuildPopupFrame(world, canvas, "RatePopup", "ENJOYING THE RIDE?", {760, 480});
+  auto* rate = frame.root->AddComponent<RatePopUp>();
+  rate->Bg = frame.backdrop;
+  rate->popup = frame.card;
+  tr::Object& card = *frame.card;
   rate->rateDescription = levelui::Label(world, card, "Description", "", At({0.5f, 1}, {0, -130}, {680, 80}), 26);
   tr::Object* row = levelui::Group(world, card, "Stars", At({0.5f, 0.5f}, {0, -10}, {600, 100}));
   for (int number = 1; number <= kStarCount; ++number) rate->stars.push_back(BuildStar(world, *row, *rate, number));
@@ -51,7 +50,7 @@ tr::Object* BuildRatePopup(tr::World& world, tr::Object& canvas) {
   rate->rateBtn = &levelui::MakeButton(world, card, "RateButton", "RATE NOW", At({0.5f, 0}, {0, 70}, {300, 84}),
                                        {{rate, "RateYes"}})->gameObject();
   levelui::MakeButton(world, card, "Close", "X", At({1, 1}, {-40, -40}, {64, 64}), {{rate, "RateClose"}});
-  return root;
+  return frame.root;
 }
 
 }  // namespace content::engagement

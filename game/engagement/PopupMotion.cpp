@@ -1,5 +1,6 @@
 #include "game/engagement/PopupMotion.h"
 
+#include "platform/core/Component.h"
 #include "platform/core/Easing.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -35,6 +36,11 @@ void Shrink(tr::Object* panel) {
   if (!panel) return;
   StopSizing(panel);
   tr::Tweens::Scale(panel, {0, 0, 0}, kShrinkSeconds).SetEase(tr::Ease::Linear);
+}
+
+void Close(tr::Component& popup, tr::Object* panel) {
+  Shrink(panel);
+  popup.Invoke("HideSelf", kHideAfterSeconds);
 }
 
 void ResetScale(tr::Object* panel) {

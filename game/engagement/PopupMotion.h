@@ -4,6 +4,7 @@
 // size with a slight overshoot while the background fades in; closing shrinks
 // the panel and hides the popup a moment later.
 namespace tr {
+class Component;
 class Image;
 class Object;
 }  // namespace tr
@@ -18,6 +19,8 @@ inline constexpr float kHideAfterSeconds = 0.3f;
 
 void PlayIn(tr::Image* background, tr::Object* panel);
 void Shrink(tr::Object* panel);
+// Shrinks the panel and calls the popup's "HideSelf" by name once it is done.
+void Close(tr::Component& popup, tr::Object* panel);
 // Back to its own size, for the next showing.
 void ResetScale(tr::Object* panel);
 

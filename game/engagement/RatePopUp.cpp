@@ -43,10 +43,7 @@ void RatePopUp::RateYes() {
   RateClose();
 }
 
-void RatePopUp::RateClose() {
-  PopupMotion::Shrink(popup);
-  Invoke("HideSelf", PopupMotion::kHideAfterSeconds);
-}
+void RatePopUp::RateClose() { PopupMotion::Close(*this, popup); }
 
 void RatePopUp::HideSelf() { gameObject().SetActive(false); }
 

@@ -25,10 +25,7 @@ void SharePopUp::ShareYes() {
   gameObject().SetActive(false);
 }
 
-void SharePopUp::ShareClose() {
-  PopupMotion::Shrink(popup);
-  Invoke("HideSelf", PopupMotion::kHideAfterSeconds);
-}
+void SharePopUp::ShareClose() { PopupMotion::Close(*this, popup); }
 
 void SharePopUp::HideSelf() { gameObject().SetActive(false); }
 
