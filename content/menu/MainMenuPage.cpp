@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/ads/AdLayer.h"
 #include "content/engagement/EngagementPages.h"
 #include "content/level/LevelUiKit.h"
 #include "content/menu/MenuPages.h"
@@ -90,6 +91,7 @@ tr::Object* BuildMainMenuPage(tr::World& world, tr::Object& pagesRoot) {
   std::vector<tr::Button*> buttons = AddNamedButtons(world, *page, *page, kMenuButtons);
   engagement::GuardRateButton(*buttons[kRateButton]);
   engagement::BuildFreeGiftButton(world, *page);
+  ads::BuildMoreGamesIcons(world, *page);
   menu->levelTypePage = BuildLevelTypePage(world, *page, *menu);
   menu->screenFader = BuildFader(world, *page);
   return page;

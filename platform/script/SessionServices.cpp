@@ -14,6 +14,11 @@ Services MakeSessionServices(const std::string& dataFolder, SessionHttpServer& s
     return time ? time->realTime() : 0.0;
   };
   parts.heldByServer = [&server] { return server.Held(); };
+  parts.traceAddress = [&server](const std::string& address) {
+    const std::string& own = server.Address();
+    bool ours = !own.empty() && address.compare(0, own.size(), own) == 0;
+    return ours ? "${SERVER}" + address.substr(own.size()) : address;
+  };
   parts.settings.xmlLink = server.DocumentAddress();
   parts.clipboard = std::move(clipboard);
   return MakeDeviceServices(std::move(parts));

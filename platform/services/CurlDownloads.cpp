@@ -197,11 +197,16 @@ void CurlDownloads::WaitUntilSettled() {
   }
 }
 
+void CurlDownloads::TraceEnd(const Transfer& transfer, const DownloadResult& result) const {
+  std::string address = clock_.traceAddress ? clock_.traceAddress(transfer.address) : transfer.address;
+  if (result.ok) Trace::Shared().Emit("download", {address, "ok"});
+  else if (result.timedOut) Trace::Shared().Emit("download", {address, "timeout"});
+  else Trace::Shared().Emit("download", {address, static_cast<std::int64_t>(result.status)});
+}
+
 void CurlDownloads::Finish(std::shared_ptr<Transfer>& transfer, const DownloadResult& result) {
   if (transfer->worker.joinable()) transfer->worker.join();
-  if (result.ok) Trace::Shared().Emit("download", {transfer->address, "ok"});
-  else if (result.timedOut) Trace::Shared().Emit("download", {transfer->address, "timeout"});
-  else Trace::Shared().Emit("download", {transfer->address, static_cast<std::int64_t>(result.status)});
+  TraceEnd(*transfer, result);
   if (!result.ok) Log::Warn("download of " + transfer->address + " failed: " + result.error);
   auto done = std::move(transfer->done);
   if (done) done(result);
@@ -237,7 +242,7 @@ void CurlDownloads::Poll() {
     result.timedOut = true;
     result.error = "timed out";
     auto done = std::move(t->done);
-    Trace::Shared().Emit("download", {t->address, "timeout"});
+    TraceEnd(*t, result);
     Log::Warn("download of " + t->address + " timed out");
     abandoned_.push_back(t);
     if (done) done(result);

@@ -43,6 +43,8 @@ class CurlDownloads : public DownloadService {
   struct SessionClock {
     std::function<double()> now;                 // session seconds
     std::function<int()> heldByServer;           // requests the session's server is holding unanswered
+    // How an address is written in the trace (the session's server has a new port each run).
+    std::function<std::string(const std::string&)> traceAddress;
   };
 
   CurlDownloads(const ReachabilityService* reachability, Mode mode, SessionClock clock = {},
@@ -62,6 +64,7 @@ class CurlDownloads : public DownloadService {
   void WaitUntilSettled();
   bool TimedOut(const Transfer& transfer) const;
   void Finish(std::shared_ptr<Transfer>& transfer, const DownloadResult& result);
+  void TraceEnd(const Transfer& transfer, const DownloadResult& result) const;
 
   const ReachabilityService* reachability_;
   Mode mode_;

@@ -183,7 +183,7 @@ Services MakeDeviceServices(DeviceServiceParts parts) {
   auto reachability = std::make_unique<SettableReachability>(parts.settings.network);
   const ReachabilityService* reach = reachability.get();
   services.reachability = std::move(reachability);
-  CurlDownloads::SessionClock clock{parts.sessionClock, parts.heldByServer};
+  CurlDownloads::SessionClock clock{parts.sessionClock, parts.heldByServer, parts.traceAddress};
   services.downloads = std::make_unique<CurlDownloads>(
       reach, parts.session ? CurlDownloads::Mode::Session : CurlDownloads::Mode::RealTime, clock);
   services.toast = std::make_unique<TracedToast>();

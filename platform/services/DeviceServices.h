@@ -38,6 +38,7 @@ struct DeviceServiceParts {
   bool session = false;  // a scripted session: its clock, its server, no outside network
   std::function<double()> sessionClock;
   std::function<int()> heldByServer;
+  std::function<std::string(const std::string&)> traceAddress;
   std::unique_ptr<LinkOpener> linkHandler;  // what opens an accepted link (null: traced only)
   std::unique_ptr<Clipboard> clipboard;     // null: an in-memory clipboard
   std::unique_ptr<AdPresenter> adPresenter; // null: the session clock's timing
