@@ -31,7 +31,7 @@ tr::NotificationService* Notifications() { return tr::Services::Current().notifi
 
 }  // namespace
 
-void Notify::Start() {
+void Notify::Awake() {
   const tr::AppService* app = tr::Services::Current().app.get();
   title = app ? app->ProductName() : std::string();
 }

@@ -19,12 +19,12 @@ class Notify : public tr::Component {
  public:
   static constexpr double kCustomDelaySeconds = 5 * 60;
 
-  std::string title;                 // the app's product name, set before the first frame
+  std::string title;                 // the app's product name, set when the object is created
   std::vector<std::string> content;  // candidate messages of the custom notification
 
   void ScheduleCustom();
 
-  void Start() override;
+  void Awake() override;
   void OnApplicationPause(bool paused) override;
 
  private:
