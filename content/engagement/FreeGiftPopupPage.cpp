@@ -1,7 +1,7 @@
 #include <array>
 
 #include "content/engagement/EngagementPages.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/engagement/GiftHandler.h"
 #include "platform/core/Object.h"

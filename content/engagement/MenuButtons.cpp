@@ -1,5 +1,5 @@
 #include "content/engagement/EngagementPages.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/ads/AdScript.h"
 #include "game/engagement/CheckRateButton.h"

@@ -1,5 +1,5 @@
 #include "content/engagement/EngagementPages.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "game/engagement/PrivacyPolicy.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"

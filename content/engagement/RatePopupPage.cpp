@@ -1,7 +1,7 @@
 #include <string>
 
 #include "content/engagement/EngagementPages.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/engagement/RatePopUp.h"
 #include "platform/core/Object.h"

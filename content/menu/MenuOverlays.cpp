@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
+#include "content/WidgetKit.h"
 #include "content/engagement/EngagementPages.h"
-#include "content/level/LevelUiKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/menus/EnterNamePage.h"
 #include "game/menus/ExitPage.h"

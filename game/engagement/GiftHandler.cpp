@@ -5,7 +5,7 @@
 #include "game/ads/AdScript.h"
 #include "game/menus/Store.h"
 #include "game/state/GameEnumsData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Easing.h"
 #include "platform/core/Log.h"
 #include "platform/core/Register.h"

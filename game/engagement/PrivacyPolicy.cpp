@@ -1,6 +1,6 @@
 #include "game/engagement/PrivacyPolicy.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Register.h"
 #include "platform/services/Services.h"

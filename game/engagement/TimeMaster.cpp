@@ -3,7 +3,7 @@
 #include "platform/calendar/BinaryDate.h"
 #include "platform/calendar/DateText.h"
 #include "platform/calendar/WallClock.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Register.h"
 #include "platform/store/KeyValueStore.h"

@@ -10,7 +10,7 @@
 #include "platform/calendar/DateText.h"
 #include "platform/calendar/WallClock.h"
 #include "platform/core/DataFolder.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/AppForeground.h"
 #include "platform/services/ScheduledNotifications.h"
 
