@@ -1,6 +1,6 @@
 #include "content/ads/AdLayer.h"
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/ads/AdScript.h"
 #include "game/ads/RewardedVideoHandler.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "content/ads/AdLayer.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/ads/AdScript.h"
 #include "game/ads/InternalAdHandler.h"

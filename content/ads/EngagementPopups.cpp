@@ -1,7 +1,7 @@
 // The panels of the engagement prompts. The director only shows and hides
 // them; the prompts' own components and widgets sit on these objects.
 #include "content/ads/AdLayer.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "game/ads/AdScript.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "content/WidgetKit.h"
 #include "content/ads/AdLayer.h"
-#include "content/level/LevelUiKit.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/Menu.h"

@@ -9,7 +9,7 @@
 #include "game/ads/ConfigNumbers.h"
 #include "game/ads/ZorvaneXMLReader.h"
 #include "game/state/GameEnumsData.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"

@@ -12,14 +12,13 @@
 #include "platform/core/Asset.h"
 #include "platform/core/DataFiles.h"
 #include "platform/core/DataFolder.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
-#include "platform/sdl/GameSounds.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/script/SessionHooks.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/script/SessionHooks.h"
 #include "platform/script/SessionHttpServer.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/ScreenshotCommand.h"
@@ -62,7 +61,6 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   if (!interactive) server.emplace();
   Services services = MakeWindowServices(dataFolder.string(), server ? &*server : nullptr, options.xmlLink);
   window.SetToasts(AdaptServicesForWindow(services));
-  SynthesizeGameSounds(AssetLibrary::Get());
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
   SessionHooks installed(services, *audio, sink);
   int code = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/DataFolder.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Trace.h"
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdNetworks.h"
