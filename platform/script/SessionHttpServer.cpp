@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -87,6 +88,8 @@ SessionHttpServer::SessionHttpServer() : impl_(std::make_unique<Impl>()) {
   } else {
     impl.address = "http://127.0.0.1:" + std::to_string(port);
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    // A stop before the loop runs would be missed and the loop would never end.
+    while (!impl.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   current = this;
 }
