@@ -2,9 +2,9 @@
 // Builders of the engagement prompts' widgets: the privacy-policy page of the
 // menu scene, and the rate, share and free-gift popups that live on the
 // advert layer's canvas for the whole run.
-#include "platform/core/Math.h"
-
 #include <string>
+
+#include "platform/core/Math.h"
 
 class AdScript;
 

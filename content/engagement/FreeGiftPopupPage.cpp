@@ -1,7 +1,7 @@
 #include <array>
 
-#include "content/engagement/EngagementPages.h"
 #include "content/WidgetKit.h"
+#include "content/engagement/EngagementPages.h"
 #include "content/menu/MenuPages.h"
 #include "game/engagement/GiftHandler.h"
 #include "platform/core/Object.h"
@@ -26,16 +26,18 @@ struct Offer {
   float y;
 };
 
-const std::array<Offer, 4> kOffers{{
-    {"Like", "LIKE", 135}, {"Share", "SHARE", 50}, {"Subscribe", "SUBSCRIBE", -35}, {"WatchVideo", "WATCH", -120}}};
+const std::array<Offer, 4> kOffers{
+    {{"Like", "LIKE", 135}, {"Share", "SHARE", 50}, {"Subscribe", "SUBSCRIBE", -35}, {"WatchVideo", "WATCH", -120}}};
 
 void BindGift(tr::Button* button, GiftHandler& gifts, const char* name) {
   menu::Bind(*button, &gifts, "Gifts", tr::Value(name));
 }
 
 // An offer's button, its "taken" marker as the first child, and its caption beside it.
-tr::Button* BuildOffer(tr::World& world, tr::Object& panel, GiftHandler& gifts, const Offer& offer, tr::Text*& caption) {
-  tr::Image* face = levelui::Panel(world, panel, offer.name, At({0.5f, 0.5f}, {220, offer.y}, {200, 72}), levelui::kButton);
+tr::Button* BuildOffer(tr::World& world, tr::Object& panel, GiftHandler& gifts, const Offer& offer,
+                       tr::Text*& caption) {
+  tr::Image* face =
+      levelui::Panel(world, panel, offer.name, At({0.5f, 0.5f}, {220, offer.y}, {200, 72}), levelui::kButton);
   auto* button = face->gameObject().AddComponent<tr::Button>();
   button->targetGraphic = face;
   BindGift(button, gifts, offer.name);
@@ -44,12 +46,14 @@ tr::Button* BuildOffer(tr::World& world, tr::Object& panel, GiftHandler& gifts, 
   levelui::Label(world, marker->gameObject(), "Caption", "TAKEN", levelui::Fill(), 20);
   marker->gameObject().SetActive(false);
   levelui::Label(world, face->gameObject(), "Caption", offer.caption, levelui::Fill(), 26);
-  caption = levelui::Label(world, panel, std::string(offer.name) + "Text", "", At({0.5f, 0.5f}, {-110, offer.y}, {420, 60}), 26);
+  caption = levelui::Label(world, panel, std::string(offer.name) + "Text", "",
+                           At({0.5f, 0.5f}, {-110, offer.y}, {420, 60}), 26);
   return button;
 }
 
 tr::Object* BuildPanel(tr::World& world, tr::Object& root, GiftHandler& gifts) {
-  tr::Object& panel = levelui::Panel(world, root, "Panel", At({0.5f, 0.5f}, {0, 0}, {760, 520}), levelui::kCard)->gameObject();
+  tr::Object& panel =
+      levelui::Panel(world, root, "Panel", At({0.5f, 0.5f}, {0, 0}, {760, 520}), levelui::kCard)->gameObject();
   panel.transform.SetLocalPosition({0, kPanelStartY, 0});
   levelui::Label(world, panel, "Title", "FREE COINS", At({0.5f, 1}, {0, -40}, {600, 56}), 36, levelui::kAccent);
   std::array<tr::Text**, 4> captions{&gifts.likeText, &gifts.shareText, &gifts.subscribeText, &gifts.videoText};

@@ -1,5 +1,5 @@
-#include "content/engagement/EngagementPages.h"
 #include "content/WidgetKit.h"
+#include "content/engagement/EngagementPages.h"
 #include "game/engagement/PrivacyPolicy.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -22,10 +22,12 @@ constexpr const char* kPolicyText =
 }  // namespace
 
 tr::Object* BuildPrivacyPage(tr::World& world, tr::Object& canvas) {
-  tr::Image* overlay = levelui::Panel(world, canvas, "PrivacyPolicyPage", levelui::Fill(), {0.02f, 0.03f, 0.06f, 0.96f});
+  tr::Image* overlay =
+      levelui::Panel(world, canvas, "PrivacyPolicyPage", levelui::Fill(), {0.02f, 0.03f, 0.06f, 0.96f});
   tr::Object& page = overlay->gameObject();
   auto* policy = page.AddComponent<PrivacyPolicy>();
-  tr::Object& card = levelui::Panel(world, page, "Card", At({0.5f, 0.5f}, {0, 0}, {860, 520}), levelui::kCard)->gameObject();
+  tr::Object& card =
+      levelui::Panel(world, page, "Card", At({0.5f, 0.5f}, {0, 0}, {860, 520}), levelui::kCard)->gameObject();
   levelui::Label(world, card, "Title", "PRIVACY POLICY", At({0.5f, 1}, {0, -50}, {760, 60}), 40, levelui::kAccent);
   tr::Text* body = levelui::Label(world, card, "Body", kPolicyText, At({0.5f, 0.5f}, {0, 30}, {760, 260}), 26);
   body->alignment = tr::TextAnchor::UpperLeft;

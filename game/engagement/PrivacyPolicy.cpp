@@ -1,8 +1,8 @@
 #include "game/engagement/PrivacyPolicy.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
 

@@ -33,8 +33,9 @@ void RatePopUp::StarClicked(int index) {
   SceneSteps::SetShown(high ? tapToContinueBtn : rateBtn, false);
   SceneSteps::SetShown(high ? rateBtn : tapToContinueBtn, true);
   auto count = static_cast<int>(stars.size());
-  if (index > count) tr::Log::Warn("StarClicked(" + std::to_string(index) + ") with " + std::to_string(count) +
-                                   " stars; lighting them all");
+  if (index > count)
+    tr::Log::Warn("StarClicked(" + std::to_string(index) + ") with " + std::to_string(count) +
+                  " stars; lighting them all");
   for (int i = 0; i < std::min(index, count); ++i) SceneSteps::SetShown(stars[static_cast<size_t>(i)], true);
 }
 

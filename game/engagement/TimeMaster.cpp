@@ -3,9 +3,9 @@
 #include "platform/calendar/BinaryDate.h"
 #include "platform/calendar/DateText.h"
 #include "platform/calendar/WallClock.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 TimeMaster* TimeMaster::instance = nullptr;

@@ -32,7 +32,8 @@ class ClockCommand : public ScriptCommand {
 std::unique_ptr<ScriptCommand> ParseClock(LineReader& in) {
   std::string text = in.QuotedText("a local date and time such as \"2024-03-15T12:34:56.789\"");
   std::optional<std::int64_t> local = ParseDateText(text);
-  if (!local) throw ScriptError("expected a local date and time such as \"2024-03-15T12:34:56.789\", found \"" + text + "\"");
+  if (!local)
+    throw ScriptError("expected a local date and time such as \"2024-03-15T12:34:56.789\", found \"" + text + "\"");
   TimeZone zone = TimeZone::Utc();
   if (in.TakeWord("zone")) {
     std::string name = in.Name("a time zone name such as \"America/New_York\"");
@@ -52,7 +53,8 @@ std::string Listed(const std::vector<PendingNotification>& pending) {
   if (pending.empty()) return "none pending";
   std::string out;
   for (const PendingNotification& p : pending) {
-    out += (out.empty() ? "" : ", ") + Value(p.request.text).ToString() + " in " + Value(p.secondsLeft).ToString() + " s";
+    out +=
+        (out.empty() ? "" : ", ") + Value(p.request.text).ToString() + " in " + Value(p.secondsLeft).ToString() + " s";
   }
   return out;
 }
@@ -111,7 +113,8 @@ std::unique_ptr<ScriptCondition> ParsePending(LineReader& in) {
   registry.AddCommand("clock", &ParseClock);
   registry.AddCondition("notifications", &ParseCount);
   registry.AddCondition("notification", &ParsePending);
-  registry.AddSessionStart([](ScriptSession&) { WallClock::SetUnderTest(*ParseDateText(kSessionClock), TimeZone::Utc()); });
+  registry.AddSessionStart(
+      [](ScriptSession&) { WallClock::SetUnderTest(*ParseDateText(kSessionClock), TimeZone::Utc()); });
   return true;
 }();
 

@@ -31,8 +31,8 @@ const char* ThemedIcon(const std::string& smallIcon) {
     const char* game;
     const char* themed;
   };
-  static constexpr std::array<Pair, 3> kIcons{{
-      {"heart", "emblem-favorite"}, {"star", "starred"}, {"bell", "preferences-system-notifications"}}};
+  static constexpr std::array<Pair, 3> kIcons{
+      {{"heart", "emblem-favorite"}, {"star", "starred"}, {"bell", "preferences-system-notifications"}}};
   for (const Pair& pair : kIcons) {
     if (smallIcon == pair.game) return pair.themed;
   }
@@ -52,10 +52,11 @@ GVariant* NotifyArguments(const NotificationRequest& r) {
   g_variant_builder_add(&hints, "{sv}", "urgency", g_variant_new_byte(kNormalUrgency));
   g_variant_builder_add(&hints, "{sv}", "suppress-sound", g_variant_new_boolean(!r.sound));
   // No standard hint tints an icon; servers ignore hints they do not know.
-  g_variant_builder_add(&hints, "{sv}", "x-tether-icon-color", g_variant_new_string(HexColor(r.smallIconColor).c_str()));
+  g_variant_builder_add(&hints, "{sv}", "x-tether-icon-color",
+                        g_variant_new_string(HexColor(r.smallIconColor).c_str()));
   std::string appName = Services::Current().app ? Services::Current().app->ProductName() : r.title;
-  return g_variant_new("(susssasa{sv}i)", appName.c_str(), 0u, ThemedIcon(r.smallIcon), r.title.c_str(),
-                       r.text.c_str(), nullptr, &hints, -1);
+  return g_variant_new("(susssasa{sv}i)", appName.c_str(), 0u, ThemedIcon(r.smallIcon), r.title.c_str(), r.text.c_str(),
+                       nullptr, &hints, -1);
 }
 
 }  // namespace
@@ -92,10 +93,10 @@ std::shared_ptr<DesktopNotifier> DesktopNotifier::OnBus(const std::string& addre
 
 bool DesktopNotifier::Show(const NotificationRequest& request) {
   GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus_->connection, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-      "org.freedesktop.Notifications", "Notify", NotifyArguments(request), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
+  GVariant* reply =
+      g_dbus_connection_call_sync(bus_->connection, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                                  "org.freedesktop.Notifications", "Notify", NotifyArguments(request),
+                                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
   if (!reply) {
     Log::Warn(std::string("the desktop did not take the notification: ") + (error ? error->message : "no reply"));
     if (error) g_error_free(error);

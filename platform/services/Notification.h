@@ -12,10 +12,10 @@ struct NotificationRequest {
   std::string title;
   std::string text;
   double delaySeconds = 0;
-  std::string smallIcon;                   // "heart", "star", "bell" ...
-  Color smallIconColor{1, 1, 1, 1};        // tints the small icon
-  std::string largeIcon;                   // empty: the app's own icon
-  std::string ticker;                      // read out by accessibility services
+  std::string smallIcon;             // "heart", "star", "bell" ...
+  Color smallIconColor{1, 1, 1, 1};  // tints the small icon
+  std::string largeIcon;             // empty: the app's own icon
+  std::string ticker;                // read out by accessibility services
   bool sound = false;
   bool vibration = false;
   bool light = false;

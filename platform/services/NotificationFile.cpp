@@ -21,10 +21,18 @@ using Json = nlohmann::json;
 Json ToJson(const ScheduledEntry& entry) {
   const NotificationRequest& r = entry.request;
   const Color& c = r.smallIconColor;
-  return Json{{"id", r.id},          {"title", r.title},         {"text", r.text},
-              {"delay", r.delaySeconds}, {"due", entry.dueUtcTicks}, {"smallIcon", r.smallIcon},
-              {"color", {c.r, c.g, c.b, c.a}}, {"largeIcon", r.largeIcon}, {"ticker", r.ticker},
-              {"sound", r.sound},    {"vibration", r.vibration}, {"light", r.light}};
+  return Json{{"id", r.id},
+              {"title", r.title},
+              {"text", r.text},
+              {"delay", r.delaySeconds},
+              {"due", entry.dueUtcTicks},
+              {"smallIcon", r.smallIcon},
+              {"color", {c.r, c.g, c.b, c.a}},
+              {"largeIcon", r.largeIcon},
+              {"ticker", r.ticker},
+              {"sound", r.sound},
+              {"vibration", r.vibration},
+              {"light", r.light}};
 }
 
 // Throws nlohmann's exceptions for a missing or mistyped member.

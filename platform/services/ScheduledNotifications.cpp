@@ -71,8 +71,8 @@ std::vector<PendingNotification> ScheduledNotifications::Pending() const {
 void ScheduledNotifications::Poll() {
   if (entries_.empty()) return;
   std::int64_t now = WallClock::NowUtcTicks();
-  auto firstLater = std::find_if(entries_.begin(), entries_.end(),
-                                 [now](const ScheduledEntry& e) { return e.dueUtcTicks > now; });
+  auto firstLater =
+      std::find_if(entries_.begin(), entries_.end(), [now](const ScheduledEntry& e) { return e.dueUtcTicks > now; });
   if (firstLater == entries_.begin()) return;
   std::vector<ScheduledEntry> due(std::make_move_iterator(entries_.begin()), std::make_move_iterator(firstLater));
   entries_.erase(entries_.begin(), firstLater);

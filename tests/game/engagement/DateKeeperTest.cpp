@@ -51,20 +51,20 @@ TEST_F(DateKeeperTest, WhatIsStoredDecidesWhatIsRead) {
     const char* stored;  // nullptr: no key at all
     double secondsAgo;
   };
-  double sinceYearOne =
-      static_cast<double>(*tr::ParseDateText("2024-03-15T12:34:56.789") - 1) / tr::kTicksPerSecond;
+  double sinceYearOne = static_cast<double>(*tr::ParseDateText("2024-03-15T12:34:56.789") - 1) / tr::kTicksPerSecond;
   const Case cases[] = {
-      {nullptr, sinceYearOne},                // nothing saved: the time since year 1
-      {"1", sinceYearOne},                    // the default, as written
-      {"not a date", sinceYearOne},           // unreadable: as if nothing were saved (logged)
-      {"99999999999999999999", sinceYearOne}, // out of range
-      {"5250147047395277904", 0},             // the same reading with the UTC kind
+      {nullptr, sinceYearOne},                 // nothing saved: the time since year 1
+      {"1", sinceYearOne},                     // the default, as written
+      {"not a date", sinceYearOne},            // unreadable: as if nothing were saved (logged)
+      {"99999999999999999999", sinceYearOne},  // out of range
+      {"5250147047395277904", 0},              // the same reading with the UTC kind
   };
   for (const Case& c : cases) {
     EngagementRig fresh;
     auto* timeKeeper = fresh.engine->world().CreateObject("TimeMaster")->AddComponent<TimeMaster>();
     if (c.stored) fresh.store.SetString("LastSavedDate1", c.stored);
-    EXPECT_NEAR(timeKeeper->CheckDate(), c.secondsAgo, 1e-3 * std::max(1.0, c.secondsAgo)) << (c.stored ? c.stored : "none");
+    EXPECT_NEAR(timeKeeper->CheckDate(), c.secondsAgo, 1e-3 * std::max(1.0, c.secondsAgo))
+        << (c.stored ? c.stored : "none");
     if (c.stored) {
       EXPECT_EQ(fresh.store.GetString("LastSavedDate1"), c.stored);  // reading never rewrites
     }

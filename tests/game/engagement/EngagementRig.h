@@ -20,7 +20,7 @@ namespace engagementtest {
 struct Asked {
   std::vector<std::string> links;
   std::vector<std::pair<std::string, std::string>> shares;  // subject, text
-  std::vector<std::string> analytics;                      // status, then the strings, joined by "|"
+  std::vector<std::string> analytics;                       // status, then the strings, joined by "|"
   std::vector<std::string> toasts;
   bool shareWorks = true;
   bool online = true;

@@ -99,7 +99,7 @@ TEST(FreeGiftTest, ThePanelSlidesInAndStaysWhereItWasLeft) {
   rig.Play(0.3);
   OpenGifts(rig);
   EXPECT_NEAR(rig.gifts->popup->transform.localPosition().y, 0, 1e-3);  // tweens run on while closed
-  rig.gifts->Gifts("Nothing");  // unknown names do nothing
+  rig.gifts->Gifts("Nothing");                                          // unknown names do nothing
   rig.gifts->Gifts("closebtn");
   EXPECT_TRUE(rig.gifts->gameObject().activeSelf());
 }

@@ -20,7 +20,9 @@ tr::Object* BuildPage(EngagementRig& rig) {
   return content::engagement::BuildPrivacyPage(rig.engine->world(), *canvas);
 }
 
-void Tap(tr::Object* page, const char* button) { page->Find(std::string("Card/") + button)->GetComponent<tr::Button>()->Press(); }
+void Tap(tr::Object* page, const char* button) {
+  page->Find(std::string("Card/") + button)->GetComponent<tr::Button>()->Press();
+}
 
 TEST(PrivacyPageTest, LeavingSendsItsEventThenQuitsAndStoresNothing) {
   EngagementRig rig;

@@ -30,7 +30,8 @@ TEST_F(SharePromptTest, SharingSendsTheMessageAndClosesAtOnce) {
   ASSERT_EQ(rig.asked.shares.size(), 1u);
   const std::string link = "https://play.google.com/store/apps/details?id=com.tetherrush.game";
   EXPECT_EQ(rig.asked.shares[0].first, link);
-  EXPECT_EQ(rig.asked.shares[0].second, "Tether Rush  -PLAY THIS AWESOME GAME. GET IT ON THE PLAYSTORE AT LINK : " + link);
+  EXPECT_EQ(rig.asked.shares[0].second,
+            "Tether Rush  -PLAY THIS AWESOME GAME. GET IT ON THE PLAYSTORE AT LINK : " + link);
   EXPECT_EQ(GameEnumsData::isShareDone(), 1);
   Open();
   EXPECT_FALSE(rig.share->gameObject().activeSelf());  // shared once: not offered again

@@ -25,8 +25,9 @@ TEST_F(ClockCommandsTest, EverySessionStartsFromTheSameMomentAndRunsWithItsFrame
 }
 
 TEST_F(ClockCommandsTest, AnUnreadableClockLineMakesTheScriptUnusable) {
-  for (const char* line : {"clock \"2023-02-29T00:00:00\"", "clock \"2024-03-15\"", "clock 2024",
-                           "clock \"2024-03-15T12:00:00\" zone \"Mars/Olympus\"", "clock \"2024-03-15T12:00:00\" zone"}) {
+  for (const char* line :
+       {"clock \"2023-02-29T00:00:00\"", "clock \"2024-03-15\"", "clock 2024",
+        "clock \"2024-03-15T12:00:00\" zone \"Mars/Olympus\"", "clock \"2024-03-15T12:00:00\" zone"}) {
     EXPECT_EQ(Run(std::string(line) + "\nstart\n"), 2) << line;
     EXPECT_NE(errors.find("lab.tscript:1"), std::string::npos) << line << ": " << errors;
   }

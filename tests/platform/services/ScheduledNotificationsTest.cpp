@@ -121,7 +121,7 @@ TEST_F(ScheduledNotificationsTest, ADamagedFileIsKeptAsideAndTheScheduleStartsEm
 TEST(AppForegroundTest, OnePausePerStayInTheBackground) {
   tr::AppForeground app;
   EXPECT_EQ(app.Focused(false), std::optional<bool>(true));
-  EXPECT_EQ(app.Minimised(true), std::nullopt);  // already in the background
+  EXPECT_EQ(app.Minimised(true), std::nullopt);   // already in the background
   EXPECT_EQ(app.Minimised(false), std::nullopt);  // shown again, but still without the focus
   EXPECT_EQ(app.Focused(true), std::optional<bool>(false));
   EXPECT_EQ(app.Focused(true), std::nullopt);
