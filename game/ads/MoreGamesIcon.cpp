@@ -16,6 +16,13 @@ std::string SceneName() {
   return scenes ? scenes->ActiveSceneName() : std::string();
 }
 
+// An icon without its picture keeps its frame's tint.
+void PutPicture(tr::Image* icon, const tr::Sprite* picture) {
+  if (!icon || !picture) return;
+  icon->sprite = picture;
+  icon->SetColor(tr::Color::White());
+}
+
 }  // namespace
 
 void MoreGamesIcon::Awake() {
@@ -24,8 +31,8 @@ void MoreGamesIcon::Awake() {
   if (!config || config->moreGamesIconsActive == 0) gameObject().SetActive(false);
   instance = this;
   if (!config) return;
-  if (mgIconImg_1 && config->moreGamesIcon1Sprite) mgIconImg_1->sprite = config->moreGamesIcon1Sprite;
-  if (mgIconImg_2 && config->moreGamescon2Sprite) mgIconImg_2->sprite = config->moreGamescon2Sprite;
+  PutPicture(mgIconImg_1, config->moreGamesIcon1Sprite);
+  PutPicture(mgIconImg_2, config->moreGamescon2Sprite);
   mgIconBundleId_1 = config->moreGamesIconLink_1;
   mgIconBundleId_2 = config->moreGamesIconLink_2;
 }
