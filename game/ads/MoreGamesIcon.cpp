@@ -4,17 +4,11 @@
 #include "game/menus/MenuSteps.h"
 #include "platform/core/Object.h"
 #include "platform/core/Register.h"
-#include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
 
 MoreGamesIcon* MoreGamesIcon::instance = nullptr;
 
 namespace {
-
-std::string SceneName() {
-  tr::SceneManager* scenes = tr::SceneManager::Current();
-  return scenes ? scenes->ActiveSceneName() : std::string();
-}
 
 // An icon without its picture keeps its frame's tint.
 void PutPicture(tr::Image* icon, const tr::Sprite* picture) {
@@ -41,10 +35,10 @@ void MoreGamesIcon::OnButtonClick(std::string BtnName) {
   const ZorvaneXMLReader* config = ZorvaneXMLReader::mee;
   if (BtnName == "MoreGamesIcon1") {
     MenuSteps::OpenLinkAndReport(config ? config->moreGamesIconLink_1 : std::string(), "Complete",
-                                 "MoreGamesIconClicked1" + SceneName());
+                                 "MoreGamesIconClicked1" + MenuSteps::ActiveSceneName());
   } else if (BtnName == "MoreGamesIcon2") {
     MenuSteps::OpenLinkAndReport(config ? config->moreGamesIconLink_2 : std::string(), "Complete",
-                                 "MoreGamesIconClicked2" + SceneName());
+                                 "MoreGamesIconClicked2" + MenuSteps::ActiveSceneName());
   }
 }
 
