@@ -45,7 +45,10 @@ AdScript& BuildAdLayer(tr::World& world, tr::Object& loader) {
   BuildAdvertPopups(world, *canvas, *director);
   BuildEngagementPopups(world, *canvas, *director);
   director->exitPopUp = menu::BuildExitPage(world, *canvas);
-  if (tr::Object* advert = director->exitPopUp->Find("Card/ExitAd")) director->ExitAdImage = advert->GetComponent<tr::Image>();
+  if (tr::Object* advert = director->exitPopUp->Find("Card/ExitAd")) {
+    director->ExitAdImage = advert->GetComponent<tr::Image>();
+    director->ExitAdImage->SetColor(tr::Color::White());
+  }
   director->dummyMenuAd = StandbyPicture("menu_ad_standby", {0.20f, 0.45f, 0.85f, 1});
   director->dummyExitAd = StandbyPicture("exit_ad", {0.85f, 0.35f, 0.20f, 1});
   director->debugTxt = levelui::Label(world, *canvas, "DebugText", "", At({0.5f, 0}, {0, 20}, {1200, 30}), 20);

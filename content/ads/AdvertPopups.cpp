@@ -22,6 +22,9 @@ namespace {
 
 using levelui::At;
 
+// A picture frame still waiting for its picture.
+constexpr tr::Color kEmptyFrame{0.22f, 0.27f, 0.36f, 1};
+
 struct HouseAdvert {
   const char* picture;
   const char* caption;
@@ -52,7 +55,7 @@ void BuildMenuAdvert(tr::World& world, tr::Object& canvas, AdScript& director) {
   tr::Button* picture = levelui::MakeButton(world, card, "MenuAdImage", "", At({0.5f, 0.5f}, {0, 20}, {700, 400}), {});
   menu::Bind(*picture, handler, "MenuAdImageClick");
   director.MenuAdImage = picture->gameObject().GetComponent<tr::Image>();
-  director.MenuAdImage->SetColor(tr::Color::White());
+  director.MenuAdImage->SetColor(kEmptyFrame);
   tr::Button* close = levelui::MakeButton(world, card, "CloseMenuAd", "X", At({1, 1}, {-30, -30}, {56, 56}), {});
   menu::Bind(*close, handler, "CloseMenuAd");
   director.MenuAd = &popup->gameObject();
@@ -69,7 +72,7 @@ void BuildMoreGamesPopup(tr::World& world, tr::Object& canvas, AdScript& directo
     tr::Button* entry = levelui::MakeButton(world, card, name, "", At({0.5f, 0.5f}, {i == 0 ? -190.0f : 190.0f, -20}, {340, 260}), {});
     menu::Bind(*entry, handler, "OnButtonClick", tr::Value(name));
     *images[i] = entry->gameObject().GetComponent<tr::Image>();
-    (*images[i])->SetColor(tr::Color::White());
+    (*images[i])->SetColor(kEmptyFrame);
   }
   tr::Button* close = levelui::MakeButton(world, card, "CloseBtn", "X", At({1, 1}, {-30, -30}, {56, 56}), {});
   menu::Bind(*close, handler, "OnButtonClick", tr::Value(std::string("CloseBtn")));
@@ -115,6 +118,7 @@ void BuildMoreGamesIcons(tr::World& world, tr::Object& page) {
     tr::Button* icon = levelui::MakeButton(world, *icons, name, "", At({0.5f, 0.5f}, {0, i == 0 ? 70.0f : -70.0f}, {120, 120}), {});
     menu::Bind(*icon, handler, "OnButtonClick", tr::Value(name));
     *images[i] = icon->gameObject().GetComponent<tr::Image>();
+    (*images[i])->SetColor(kEmptyFrame);
   }
 }
 

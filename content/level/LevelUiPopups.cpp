@@ -20,7 +20,7 @@ constexpr tr::Vec2 kBottom{0.5f, 0};
 constexpr tr::Vec2 kButtonSize{220, 70};
 
 const menu::NamedButtonEntry kCompleteNamedButtons[] = {
-    {"2xCoins", "2X COINS: WATCH A VIDEO", At(kCentre, {0, -95}, {420, 64})},
+    {"2xCoins", "2X COINS: WATCH A VIDEO", At(kCentre, {0, -88}, {400, 46})},
 };
 
 struct Popup {

@@ -234,7 +234,10 @@ void AdScript::LoadNextScene() {
 }
 
 void AdScript::ShowMenuAd() {
-  if (MenuAdImage && !MenuAdImage->sprite) MenuAdImage->sprite = dummyMenuAd;
+  if (MenuAdImage && !MenuAdImage->sprite) {
+    MenuAdImage->sprite = dummyMenuAd;
+    MenuAdImage->SetColor(tr::Color::White());
+  }
   if (MenuAd) MenuAd->SetActive(true);
 }
 

@@ -37,21 +37,13 @@ void ConfigDocument::Delay(const char* element, const char* attribute, float& fi
   else Unconverted(element, attribute, *value);
 }
 
-void ConfigDocument::FloatList(const char* element, const char* attribute, std::string& text,
-                               std::vector<float>& list) const {
+template <class T>
+void ConfigDocument::List(const char* element, const char* attribute, std::string& text, std::vector<T>& list) const {
   auto value = document_.Attribute(PathOf(element), attribute);
   if (!value) return;
-  auto numbers = ConfigNumbers::ToFloatList(*value);
-  if (!numbers) return Unconverted(element, attribute, *value);
-  text = *value;
-  list = std::move(*numbers);
-}
-
-void ConfigDocument::IntList(const char* element, const char* attribute, std::string& text,
-                             std::vector<int>& list) const {
-  auto value = document_.Attribute(PathOf(element), attribute);
-  if (!value) return;
-  auto numbers = ConfigNumbers::ToIntList(*value);
+  std::optional<std::vector<T>> numbers;
+  if constexpr (std::is_same_v<T, int>) numbers = ConfigNumbers::ToIntList(*value);
+  else numbers = ConfigNumbers::ToFloatList(*value);
   if (!numbers) return Unconverted(element, attribute, *value);
   text = *value;
   list = std::move(*numbers);
@@ -75,12 +67,12 @@ void ConfigDocument::Details(ZorvaneXMLReader& reader) const {
 void ConfigDocument::Lists(ZorvaneXMLReader& reader) const {
   Text("OneSignalId", "onesigID", reader.OneSignalId);
   if (!reader.OneSignalId.empty()) tr::Log::Info("push message id " + reader.OneSignalId);
-  FloatList("RateUs", "RateLevelNum", reader.RateLevelNum, reader.RateData);
+  List("RateUs", "RateLevelNum", reader.RateLevelNum, reader.RateData);
   Text("RateUs", "RateDescription", reader.RateDescriptionText);
-  FloatList("AdsOrder", "AdsOrderValue", reader.AdsOrderValue, reader.adsOrderData);
-  FloatList("RewardedAdsOrder", "RewardedAdsOrderValue", reader.RewardedAdsOrderValue, reader.rewardedAdsOrderData);
-  IntList("InternalAdsOrder", "InternalAdsOrderValue", reader.internalAdsOrderValue, reader.internalAdsOrderData);
-  FloatList("ShareUs", "ShareLevelNum", reader.ShareLevelNum, reader.ShareData);
+  List("AdsOrder", "AdsOrderValue", reader.AdsOrderValue, reader.adsOrderData);
+  List("RewardedAdsOrder", "RewardedAdsOrderValue", reader.RewardedAdsOrderValue, reader.rewardedAdsOrderData);
+  List("InternalAdsOrder", "InternalAdsOrderValue", reader.internalAdsOrderValue, reader.internalAdsOrderData);
+  List("ShareUs", "ShareLevelNum", reader.ShareLevelNum, reader.ShareData);
   Text("ShareUs", "ShareDescription", reader.ShareDescriptionText);
   Text("ShowAdFrom", "showAdFromIndex", reader.showAdFromIndex);
 }

@@ -23,8 +23,9 @@ class ConfigDocument {
   void Text(const char* element, const char* attribute, std::string& field) const;
   void Int(const char* element, const char* attribute, int& field) const;
   void Delay(const char* element, const char* attribute, float& field) const;
-  void FloatList(const char* element, const char* attribute, std::string& text, std::vector<float>& list) const;
-  void IntList(const char* element, const char* attribute, std::string& text, std::vector<int>& list) const;
+  // A list as text and numbers together; a list that does not convert leaves both.
+  template <class T>
+  void List(const char* element, const char* attribute, std::string& text, std::vector<T>& list) const;
   void Details(ZorvaneXMLReader& reader) const;
   void Lists(ZorvaneXMLReader& reader) const;
   void MoreGames(ZorvaneXMLReader& reader) const;

@@ -4,16 +4,17 @@
 #include "game/menus/MenuSteps.h"
 #include "platform/core/Object.h"
 #include "platform/core/Register.h"
-#include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
 
 MoreGamesIcon* MoreGamesIcon::instance = nullptr;
 
 namespace {
 
-std::string SceneName() {
-  tr::SceneManager* scenes = tr::SceneManager::Current();
-  return scenes ? scenes->ActiveSceneName() : std::string();
+// An icon without its picture keeps its frame's tint.
+void PutPicture(tr::Image* icon, const tr::Sprite* picture) {
+  if (!icon || !picture) return;
+  icon->sprite = picture;
+  icon->SetColor(tr::Color::White());
 }
 
 }  // namespace
@@ -24,8 +25,8 @@ void MoreGamesIcon::Awake() {
   if (!config || config->moreGamesIconsActive == 0) gameObject().SetActive(false);
   instance = this;
   if (!config) return;
-  if (mgIconImg_1 && config->moreGamesIcon1Sprite) mgIconImg_1->sprite = config->moreGamesIcon1Sprite;
-  if (mgIconImg_2 && config->moreGamescon2Sprite) mgIconImg_2->sprite = config->moreGamescon2Sprite;
+  PutPicture(mgIconImg_1, config->moreGamesIcon1Sprite);
+  PutPicture(mgIconImg_2, config->moreGamescon2Sprite);
   mgIconBundleId_1 = config->moreGamesIconLink_1;
   mgIconBundleId_2 = config->moreGamesIconLink_2;
 }
@@ -34,10 +35,10 @@ void MoreGamesIcon::OnButtonClick(std::string BtnName) {
   const ZorvaneXMLReader* config = ZorvaneXMLReader::mee;
   if (BtnName == "MoreGamesIcon1") {
     MenuSteps::OpenLinkAndReport(config ? config->moreGamesIconLink_1 : std::string(), "Complete",
-                                 "MoreGamesIconClicked1" + SceneName());
+                                 "MoreGamesIconClicked1" + MenuSteps::ActiveSceneName());
   } else if (BtnName == "MoreGamesIcon2") {
     MenuSteps::OpenLinkAndReport(config ? config->moreGamesIconLink_2 : std::string(), "Complete",
-                                 "MoreGamesIconClicked2" + SceneName());
+                                 "MoreGamesIconClicked2" + MenuSteps::ActiveSceneName());
   }
 }
 

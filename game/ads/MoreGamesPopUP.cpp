@@ -4,15 +4,9 @@
 #include "game/menus/MenuSteps.h"
 #include "platform/core/Object.h"
 #include "platform/core/Register.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Tween.h"
 
 namespace {
-
-std::string SceneName() {
-  tr::SceneManager* scenes = tr::SceneManager::Current();
-  return scenes ? scenes->ActiveSceneName() : std::string();
-}
 
 }  // namespace
 
@@ -26,10 +20,10 @@ void MoreGamesPopUP::OnButtonClick(std::string BtnName) {
   const ZorvaneXMLReader* config = ZorvaneXMLReader::mee;
   if (BtnName == "MoreGamesBtn1") {
     MenuSteps::OpenLinkAndReport(config ? config->MoreGamesImgLink1 : std::string(), "Start",
-                                 "MoreGamesPopupClicked1" + SceneName());
+                                 "MoreGamesPopupClicked1" + MenuSteps::ActiveSceneName());
   } else if (BtnName == "MoreGamesBtn2") {
     MenuSteps::OpenLinkAndReport(config ? config->MoreGamesImgLink2 : std::string(), "Start",
-                                 "MoreGamesPopupClicked2" + SceneName());
+                                 "MoreGamesPopupClicked2" + MenuSteps::ActiveSceneName());
   } else if (BtnName == "CloseBtn") {
     CloseMoreGamesPopup();
   }

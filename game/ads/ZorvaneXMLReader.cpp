@@ -112,7 +112,9 @@ void ZorvaneXMLReader::PlacePicture(PictureTarget target, const tr::Sprite* pict
     case PictureTarget::Icon1: moreGamesIcon1Sprite = picture; return;
     case PictureTarget::Icon2: moreGamescon2Sprite = picture; return;
   }
-  if (image) image->sprite = picture;
+  if (!image) return;
+  image->sprite = picture;
+  image->SetColor(tr::Color::White());  // the picture as it came, not the empty frame's tint
 }
 
 void ZorvaneXMLReader::downLoadMenuAdImg(std::string url) { DownloadPicture(url, PictureTarget::MenuAd); }

@@ -4,20 +4,10 @@
 #include "game/ads/ZorvaneXMLReader.h"
 #include "game/menus/MenuSteps.h"
 #include "platform/core/Register.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
 
 ExitPage* ExitPage::_instance = nullptr;
-
-namespace {
-
-std::string ActiveSceneName() {
-  tr::SceneManager* scenes = tr::SceneManager::Current();
-  return scenes ? scenes->ActiveSceneName() : std::string();
-}
-
-}  // namespace
 
 void ExitPage::Awake() { _instance = this; }
 
@@ -38,13 +28,13 @@ void ExitPage::RateUs() {
 }
 
 void ExitPage::MoreGamesLink() {
-  MenuSteps::OpenLinkAndReport(developerPageLink, "Fail", "MoreGamesClickedInExit" + ActiveSceneName());
+  MenuSteps::OpenLinkAndReport(developerPageLink, "Fail", "MoreGamesClickedInExit" + MenuSteps::ActiveSceneName());
 }
 
 void ExitPage::ExitGameLink() {
   const ZorvaneXMLReader* config = ZorvaneXMLReader::mee;
   MenuSteps::OpenLinkAndReport(config ? config->ExitAdImageLink : std::string(), "Fail",
-                               "ExitAdClicked" + ActiveSceneName());
+                               "ExitAdClicked" + MenuSteps::ActiveSceneName());
 }
 
 TR_REGISTER(ExitPage, tr::Component) {

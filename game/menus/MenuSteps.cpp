@@ -5,6 +5,7 @@
 #include "game/state/GameEnum.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
@@ -18,6 +19,11 @@ void ShowStoredCoins(tr::Text* label) {
 
 void AnnouncePage(int adPage) {
   if (AdScript* director = AdScript::_instance) director->RunActions(static_cast<myPage>(adPage), 1);
+}
+
+std::string ActiveSceneName() {
+  tr::SceneManager* scenes = tr::SceneManager::Current();
+  return scenes ? scenes->ActiveSceneName() : std::string();
 }
 
 void OpenLinkAndReport(const std::string& link, const std::string& status, const std::string& text) {

@@ -4,15 +4,18 @@
 
 namespace tr {
 
+double SessionSeconds() {
+  Time* time = Time::Current();
+  return time ? time->realTime() : 0.0;
+}
+
 Services MakeSessionServices(const std::string& dataFolder, SessionHttpServer& server,
-                             std::unique_ptr<Clipboard> clipboard) {
+                             std::unique_ptr<Clipboard> clipboard, std::unique_ptr<AdPresenter> adPresenter) {
   DeviceServiceParts parts;
   parts.dataFolder = dataFolder;
   parts.session = true;
-  parts.sessionClock = [] {
-    Time* time = Time::Current();
-    return time ? time->realTime() : 0.0;
-  };
+  parts.sessionClock = &SessionSeconds;
+  parts.adPresenter = std::move(adPresenter);
   parts.heldByServer = [&server] { return server.Held(); };
   parts.traceAddress = [&server](const std::string& address) {
     const std::string& own = server.Address();

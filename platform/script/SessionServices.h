@@ -11,6 +11,9 @@ namespace tr {
 // `server` must outlive the services. The document address starts as the
 // server's "not found" one, as if the script had said `config none`.
 Services MakeSessionServices(const std::string& dataFolder, SessionHttpServer& server,
-                             std::unique_ptr<Clipboard> clipboard = nullptr);
+                             std::unique_ptr<Clipboard> clipboard = nullptr,
+                             std::unique_ptr<AdPresenter> adPresenter = nullptr);
+// The session clock: real time of the running engine, 1/60 s a frame.
+double SessionSeconds();
 
 }  // namespace tr

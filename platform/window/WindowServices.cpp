@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/script/SessionServices.h"
 #include "platform/services/DeviceServices.h"
+#include "platform/window/TestAdvertPresenter.h"
 #include "platform/window/WindowToasts.h"
 
 namespace tr {
@@ -26,8 +27,12 @@ class SystemClipboard : public Clipboard {
 
 Services MakeWindowServices(const std::string& dataFolder, SessionHttpServer* server,
                             const std::optional<std::string>& xmlLink) {
-  if (server) return MakeSessionServices(dataFolder, *server, std::make_unique<SystemClipboard>());
+  if (server) {
+    return MakeSessionServices(dataFolder, *server, std::make_unique<SystemClipboard>(),
+                               MakeTestAdvertPresenter(true, &SessionSeconds));
+  }
   DeviceServiceParts parts;
+  parts.adPresenter = MakeTestAdvertPresenter(false, &SessionSeconds);
   parts.dataFolder = dataFolder;
   parts.settings.ReadFile(dataFolder);
   if (xmlLink) parts.settings.xmlLink = *xmlLink;

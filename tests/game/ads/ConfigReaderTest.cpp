@@ -80,7 +80,7 @@ TEST_F(ConfigReaderTest, WhenTheCopyCannotBeWrittenTheTextIsReadFromMemory) {
 TEST(ConfigCopyNameTest, OnlyAPlainNameOfItsOwnNamesTheCopy) {
   const char* refused[] = {"", ".", "..", "../AdsetupXML.xml", "sub/x.xml", "a\\b.xml", "progress.sqlite",
                            "progress.sqlite-wal", "progress.sqlite-journal", "tether.log", "analytics.jsonl",
-                           "settings.ini", "bad\nname"};
+                           "settings.ini", "tether.lock", "bad\nname"};
   for (const char* name : refused) {
     AdRig rig;
     rig.config->gameXmlName = name;
