@@ -217,15 +217,18 @@ void PhysicsWorld::ResolveStructure() {
   for (Joint* j : impl_->joints) j->Build();
 }
 
-void PhysicsWorld::SyncBeforeStep() {
+void PhysicsWorld::SyncBeforeStep(float dt) {
   EnsureSynced();
-  for (Rigidbody* b : impl_->bodies) b->SyncBeforeStep();
+  for (Rigidbody* b : impl_->bodies) {
+    b->SyncBeforeStep();
+    b->GuardAgainstTunnelling(dt, gravity_);
+  }
   for (Collider* c : impl_->colliders) c->SyncStandalone();
 }
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0)) return;
-  SyncBeforeStep();
+  SyncBeforeStep(dt);
   if (measureNative_) {
     double start = ThreadCpuSeconds();
     impl_->world.stepSimulation(dt, 0);

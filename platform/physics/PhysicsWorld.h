@@ -84,7 +84,7 @@ class PhysicsWorld : public PhysicsSystem {
   struct Impl;
   friend void* native::WorldHandle(PhysicsWorld& world);
   void ResolveStructure();
-  void SyncBeforeStep();
+  void SyncBeforeStep(float dt);
   void AfterStep(float dt);
   void Detach();
 
