@@ -34,9 +34,10 @@ void Object::SetLayer(int value) {
 void Object::SetActive(bool value) {
   if (activeSelf_ == value || IsDestroyed()) return;
   activeSelf_ = value;
-  std::vector<Object*> changed;
+  std::vector<Object*> changed = world_->TakeChangeList();
   UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, changed);
   world_->OnActivationChanged(changed);
+  world_->GiveBackChangeList(std::move(changed));
 }
 
 void Object::UpdateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed) {
@@ -86,9 +87,10 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
   } else {
     transform.MarkChanged();
   }
-  std::vector<Object*> changed;
+  std::vector<Object*> changed = world_->TakeChangeList();
   UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true, changed);
   world_->OnActivationChanged(changed);
+  world_->GiveBackChangeList(std::move(changed));
 }
 
 Object* Object::Find(std::string_view path) const {

@@ -96,6 +96,9 @@ class World {
   void OnComponentEnabledChanged(Component& component);
   void OnRootsChanged(Object& object, Object* oldParent);
   void OnTagChanged(Object& object, std::string_view oldTag);
+  // Lists for an activation's changed objects, kept for reuse (activations nest).
+  std::vector<Object*> TakeChangeList();
+  void GiveBackChangeList(std::vector<Object*> list);
   void RunDeferredBuild(Object& root);
 
  private:
@@ -128,6 +131,7 @@ class World {
   std::vector<Component*> components_;      // creation order: the order hooks run in
   WorldIndex index_;
   std::vector<Placement> placing_;
+  std::vector<std::vector<Object*>> spareChangeLists_;
   std::uint64_t nextOrder_ = 0;
   std::uint64_t structureVersion_ = 0;
   std::vector<Component*> pendingStart_;

@@ -49,6 +49,18 @@ void World::StoreObject(std::unique_ptr<Object> object) {
   objects_.insert(at, std::move(object));
 }
 
+std::vector<Object*> World::TakeChangeList() {
+  if (spareChangeLists_.empty()) return {};
+  std::vector<Object*> list = std::move(spareChangeLists_.back());
+  spareChangeLists_.pop_back();
+  return list;
+}
+
+void World::GiveBackChangeList(std::vector<Object*> list) {
+  list.clear();
+  spareChangeLists_.push_back(std::move(list));
+}
+
 void World::BuildOnFirstActivation(Object& root, std::function<void(Object&)> build) {
   if (!build || root.IsDestroyed()) return;
   if (root.activeInHierarchy_ || root.deferred_) {

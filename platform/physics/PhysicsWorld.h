@@ -32,6 +32,8 @@ class PhysicsWorld : public PhysicsSystem {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   static PhysicsWorld* Current();
+  // Heap allocations Bullet has made so far, in this process.
+  static long NativeAllocations();
 
   void Step(float dt) override;
   // Steps the native simulation alone, with no pose sync or callbacks: the

@@ -218,7 +218,7 @@ void Rigidbody::ReadTransform(bool teleport) {
   impl_->lastLocalPosition = transform().localPosition();
   impl_->lastLocalRotation = transform().localRotation();
   impl_->lastParent = gameObject().parent();
-  if (!physics_checks::Finite(p, "position of " + gameObject().name)) return;
+  if (!physics_checks::Finite(p, "position of", &gameObject())) return;
   btTransform pose = NativePose(p, q);
   btRigidBody& b = *impl_->body;
   b.setWorldTransform(pose);
