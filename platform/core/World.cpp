@@ -8,7 +8,11 @@ namespace tr {
 
 namespace {
 World* currentWorld = nullptr;
+// One counter for every world, so no two worlds (or a world and its successor at the same address) share a version.
+std::uint64_t structureClock = 0;
 }
+
+void World::BumpStructure() { structureVersion_ = ++structureClock; }
 
 World& CurrentWorld() {
   if (!currentWorld) {
@@ -20,7 +24,7 @@ World& CurrentWorld() {
 
 void SetCurrentWorld(World* world) { currentWorld = world; }
 
-World::World() = default;
+World::World() { BumpStructure(); }
 
 World::~World() { DestroyEverything(); }
 
@@ -36,7 +40,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
   } else {
     roots_.push_back(object);
   }
-  ++structureVersion_;
+  BumpStructure();
   return object;
 }
 
@@ -123,7 +127,7 @@ void World::OnComponentAdded(Component& component) {
     components_.insert(at, &component);
   }
   index_.AddComponent(component);
-  ++structureVersion_;
+  BumpStructure();
   if (IsBuilding()) {
     component.inBuild_ = true;
     builtInScope_.push_back(&component);
@@ -150,13 +154,13 @@ void World::Awaken(Component& c) {
 void World::MarkRunning(Component& c) {
   c.onEnableCalled_ = true;
   index_.AddRunning(c);
-  ++structureVersion_;
+  BumpStructure();
 }
 
 void World::MarkStopped(Component& c) {
   c.onEnableCalled_ = false;
   index_.RemoveRunning(c);
-  ++structureVersion_;
+  BumpStructure();
 }
 
 void World::Activate(Object& object) {
@@ -175,14 +179,14 @@ void World::Deactivate(Object& object) {
       c.OnDisable();
     }
   }
-  ++structureVersion_;
+  BumpStructure();
   if (onObjectDeactivated) onObjectDeactivated(object);
 }
 
 // Also while a build is open: what it is building waits (see Awaken), but
 // objects that were already live are switched at once.
 void World::OnActivationChanged(const std::vector<Object*>& changed) {
-  ++structureVersion_;
+  BumpStructure();
   for (Object* object : changed) {
     if (object->IsDestroyed()) continue;
     if (object->activeInHierarchy_) {
@@ -208,12 +212,12 @@ void World::OnComponentEnabledChanged(Component& c) {
 void World::OnRootsChanged(Object& object, Object* oldParent) {
   if (!oldParent) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
   if (!object.parent_) roots_.push_back(&object);
-  ++structureVersion_;
+  BumpStructure();
 }
 
 void World::OnTagChanged(Object& object, std::string_view oldTag) {
   index_.Retag(object, oldTag, object.tag.str());
-  ++structureVersion_;
+  BumpStructure();
 }
 
 void World::StartIfDue(Component& c) {
@@ -278,7 +282,7 @@ void World::DestroyComponentNow(Component& c) {
   c.destroyed_ = true;
   index_.RemoveRunning(c);
   index_.RemoveComponent(c);
-  ++structureVersion_;
+  BumpStructure();
   for (const ClassInfo* info = &c.Class(); info; info = info->Base()) {
     if (info->clearLiveIf) info->clearLiveIf(&c);
   }
@@ -296,7 +300,7 @@ void World::DestroyNow(Object& object) {
   if (onObjectDestroyed) onObjectDestroyed(object);
   index_.Retag(object, object.tag.str(), kUntagged);
   object.destroyed_ = true;
-  ++structureVersion_;
+  BumpStructure();
   Object* oldParent = object.parent_;
   object.DetachFromParent();
   if (!oldParent) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());

@@ -111,6 +111,7 @@ class World {
   template <class Hook> void RunPhase(Hook hook);
   void DestroyNow(Object& object);
   void DestroyComponentNow(Component& component);
+  void BumpStructure();
   void MarkRunning(Component& component);
   void MarkStopped(Component& component);
   // Creation order for the next object or component: next in line, or inside a deferred build's reserved range.
