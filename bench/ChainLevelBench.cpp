@@ -8,7 +8,13 @@
 //   4. start-up to the level's first frame and peak resident memory of a
 //      headless level, each a whole tether process.
 // Each figure is printed with its goal and the command that reproduces it.
-// Run: build/release/bench/ChainLevelBench [rounds=3]
+// Run: build/release/bench/ChainLevelBench [rounds=3] [all|levels|check|scaling|process]
+// On a busy machine, count instructions instead of time, in the drive and in
+// the raw world (their ratio is the figure, free of the machine's load):
+//   valgrind --tool=callgrind --toggle-collect='bench::LevelRun::Drive*'
+//     build/release/bench/ChainLevelBench 1 levels
+//   valgrind --tool=callgrind --toggle-collect='bench::RawChainWorld::Run*'
+//     build/release/bench/ChainLevelBench 1 levels
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,12 +214,15 @@ void InProcessStart(int rounds) {
 
 int main(int argc, char** argv) {
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  std::string part = argc > 2 ? argv[2] : "all";
   tr::Log::Init("", true);
   std::printf("%-46s %-9s %-22s %s\n", "figure", "goal", "today", "command");
-  ChainLevels(rounds);
-  CheckAgainstScript(rounds);
-  Scaling(rounds);
-  WholeProcess(rounds);
-  InProcessStart(rounds);
+  if (part == "all" || part == "levels") ChainLevels(rounds);
+  if (part == "all" || part == "check") CheckAgainstScript(rounds);
+  if (part == "all" || part == "scaling") Scaling(rounds);
+  if (part == "all" || part == "process") {
+    WholeProcess(rounds);
+    InProcessStart(rounds);
+  }
   return 0;
 }

@@ -14,7 +14,7 @@
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
 #include "game/menus/Upgrade.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -71,7 +71,7 @@ class LevelRun {
   }
 
   // Dismisses the instruction panel, lets the 3-2-1 run out, then drives on the autopilot to the outcome.
-  DriveFigures Drive(double maxSeconds) {
+  [[gnu::noinline]] DriveFigures Drive(double maxSeconds) {
     Frames(72);
     GameManager::_instance->HideInstruction_1();
     Frames(192);

@@ -182,7 +182,7 @@ inline void RawChainWorld::Drive(Car& car) const {
   }
 }
 
-inline double RawChainWorld::Run(double seconds) {
+[[gnu::noinline]] inline double RawChainWorld::Run(double seconds) {
   auto cpu = [] {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

@@ -98,6 +98,7 @@ class Object {
   World* world_;
   std::uint64_t id_;
   std::uint64_t order_ = 0;
+  mutable std::uint32_t sceneOrder_ = 0;  // depth-first position, numbered by the world when it sorts
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

@@ -112,6 +112,7 @@ class World {
   void DestroyNow(Object& object);
   void DestroyComponentNow(Component& component);
   void BumpStructure();
+  void NumberInSceneOrder() const;
   void MarkRunning(Component& component);
   void MarkStopped(Component& component);
   // Creation order for the next object or component: next in line, or inside a deferred build's reserved range.
@@ -135,6 +136,7 @@ class World {
   std::vector<std::vector<Object*>> spareChangeLists_;
   std::uint64_t nextOrder_ = 0;
   std::uint64_t structureVersion_ = 0;
+  mutable std::uint64_t numberedVersion_ = 0;  // the structure Object::sceneOrder_ was numbered for
   std::vector<Component*> pendingStart_;
   std::vector<Component*> builtInScope_;    // created while a build was open
   std::vector<Object*> pendingDestroy_;

@@ -18,22 +18,10 @@ bool InLiveSubtree(const Object& object) {
   return true;
 }
 
-size_t IndexIn(const std::vector<Object*>& list, const Object* item) {
-  return static_cast<size_t>(std::find(list.begin(), list.end(), item) - list.begin());
-}
-
-// Depth-first scene position: root index, child indices down to the object, then the component's own index.
-std::vector<size_t> ScenePosition(const Component& c, const std::vector<Object*>& roots) {
-  std::vector<size_t> path;
-  const Object& owner = c.gameObject();
-  const auto& own = owner.components();
-  path.push_back(static_cast<size_t>(
-      std::find_if(own.begin(), own.end(), [&c](const auto& p) { return p.get() == &c; }) - own.begin()));
-  const Object* o = &owner;
-  for (; o->parent(); o = o->parent()) path.push_back(IndexIn(o->parent()->children(), o));
-  path.push_back(IndexIn(roots, o));
-  std::reverse(path.begin(), path.end());
-  return path;
+size_t IndexOn(const Component& c) {
+  const auto& own = c.gameObject().components();
+  return static_cast<size_t>(std::find_if(own.begin(), own.end(), [&c](const auto& p) { return p.get() == &c; }) -
+                             own.begin());
 }
 
 }  // namespace
@@ -88,10 +76,26 @@ void World::ComponentsOfClass(const ClassInfo& type, std::vector<Component*>& ou
     out.push_back(c);
   }
   if (out.size() - first < 2) return;
-  std::vector<std::pair<std::vector<size_t>, Component*>> placed;
-  for (size_t i = first; i < out.size(); ++i) placed.emplace_back(ScenePosition(*out[i], roots_), out[i]);
-  std::sort(placed.begin(), placed.end());
-  for (size_t i = 0; i < placed.size(); ++i) out[first + i] = placed[i].second;
+  NumberInSceneOrder();
+  // In place and without allocating: the renderer asks for its lists every frame.
+  std::sort(out.begin() + static_cast<long>(first), out.end(), [](const Component* a, const Component* b) {
+    const Object& oa = a->gameObject();
+    const Object& ob = b->gameObject();
+    if (&oa != &ob) return oa.sceneOrder_ < ob.sceneOrder_;
+    return IndexOn(*a) < IndexOn(*b);
+  });
+}
+
+// Depth first from the roots, numbered again only after the scene changed.
+void World::NumberInSceneOrder() const {
+  if (numberedVersion_ == structureVersion_) return;
+  numberedVersion_ = structureVersion_;
+  std::uint32_t next = 0;
+  auto number = [&next](auto& self, Object& o) -> void {
+    o.sceneOrder_ = next++;
+    for (Object* child : o.children_) self(self, *child);
+  };
+  for (Object* root : roots_) number(number, *root);
 }
 
 }  // namespace tr

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/PhysicsWorld.h"
-#include "tests/game/course/LevelFixture.h"
+#include "tests/game/level/CourseTestKit.h"
 #include "tests/support/AllocationCount.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/physics/PhysicsScene.h"
+#include "tests/platform/physics/PhysicsTestKit.h"
 
 namespace {
 

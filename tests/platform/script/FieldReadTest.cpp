@@ -2,7 +2,7 @@
 // scene changed, yet always reads the instance a full resolve would find.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/FieldRead.h"
 #include "platform/script/LookupCache.h"
 #include "platform/script/ScriptError.h"
