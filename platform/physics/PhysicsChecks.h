@@ -1,6 +1,6 @@
 #pragma once
-// Guards that keep NaN and infinite values out of the simulation: a refused
-// value is logged with what it was meant for.
+// Guards that keep NaN, infinite and absurdly large values out of the
+// simulation: a refused value is logged with what it was meant for.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -8,22 +8,20 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/PhysicalLimits.h"
 
 namespace tr::physics_checks {
 
-inline bool Finite(float v) { return std::isfinite(v); }
-inline bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline bool Finite(Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+inline bool Finite(float v) { return WithinMagnitude(v, kMaxPhysicsValue); }
+inline bool Finite(Vec3 v) { return WithinMagnitude(v, kMaxPhysicsValue); }
+inline bool Finite(Quat q) { return WithinMagnitude(q, kMaxPhysicsValue); }
 
 // The label is put together only for the log line: the checks run on every
 // body every step and must cost nothing when the value is fine.
 template <class T>
 bool Finite(const T& value, std::string_view what, const Object* of = nullptr) {
   if (Finite(value)) return true;
-  std::string line = "refused a non-finite " + std::string(what);
-  if (of) line += " " + of->name;
-  Log::Error(line);
-  return false;
+  return AcceptMagnitude(value, kMaxPhysicsValue, of ? std::string(what) + " " + of->name : std::string(what));
 }
 
 }  // namespace tr::physics_checks
