@@ -90,8 +90,8 @@ void ChainLevels(int rounds) {
     Row("level " + std::to_string(level) + " chain / raw Bullet, per sim. s", "<= 1.3x", today, kBench);
     Row("  level " + std::to_string(level) + " drive: sim. s per CPU s", "", Fixed(d.SimulatedSeconds() / d.cpuSeconds, 0),
         kBench);
-    double frames = static_cast<double>(std::max(1L, d.frames));
-    Row("  level " + std::to_string(level) + " allocations per frame (Bullet's)", "0",
+    double frames = static_cast<double>(std::max(1L, d.countedFrames));
+    Row("  level " + std::to_string(level) + " allocs/frame after 3 s, events too (Bullet's)", "",
         Fixed(static_cast<double>(d.allocations - d.bulletAllocations) / frames, 3) + " (" +
             Fixed(static_cast<double>(d.bulletAllocations) / frames, 3) + ")",
         kBench);

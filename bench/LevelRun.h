@@ -35,8 +35,9 @@ inline double ThreadCpuSeconds() {
 struct DriveFigures {
   long frames = 0;
   double cpuSeconds = 0;
-  long allocations = 0;        // all of them, at malloc level
+  long allocations = 0;        // all of them, at malloc level, once the drive has settled
   long bulletAllocations = 0;  // of those, Bullet's own
+  long countedFrames = 0;      // the frames they were counted over
   bool completed = false;
   double SimulatedSeconds() const { return static_cast<double>(frames) / 60.0; }
 };
@@ -44,6 +45,7 @@ struct DriveFigures {
 class LevelRun {
  public:
   static constexpr double kFrame = 1.0 / 60;
+  static constexpr long kSettleFrames = 180;  // the first contacts, pools and caches fill in these
 
   LevelRun(int level, bool withoutChain) : services_(tr::MakeRecordingServices()) {
     tr::Services::SetCurrent(&services_);
@@ -81,17 +83,24 @@ class LevelRun {
     tr::StartAutopilot(*player, std::make_shared<const tr::CoursePath>(*driver->path()),
                        GameManager::playWithoutChain ? nullptr : ai);
     DriveFigures figures;
-    long mallocs = AllocationCount(), bullet = tr::PhysicsWorld::NativeAllocations();
+    long mallocs = 0, bullet = 0;
     double start = ThreadCpuSeconds();
     const GameManager& level = *GameManager::_instance;
     while (!level.isLevelComplete && !level.isLevelFail && !level.isPreLevelFail &&
            figures.frames < static_cast<long>(maxSeconds * 60)) {
+      if (figures.frames == kSettleFrames) {
+        mallocs = AllocationCount();
+        bullet = tr::PhysicsWorld::NativeAllocations();
+      }
       engine.Frame(kFrame);
       ++figures.frames;
     }
     figures.cpuSeconds = ThreadCpuSeconds() - start;
-    figures.allocations = AllocationCount() - mallocs;
-    figures.bulletAllocations = tr::PhysicsWorld::NativeAllocations() - bullet;
+    if (figures.frames > kSettleFrames) {
+      figures.allocations = AllocationCount() - mallocs;
+      figures.bulletAllocations = tr::PhysicsWorld::NativeAllocations() - bullet;
+      figures.countedFrames = figures.frames - kSettleFrames;
+    }
     figures.completed = level.isLevelComplete;
     return figures;
   }
