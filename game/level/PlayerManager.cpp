@@ -108,7 +108,21 @@ void PlayerManager::Crash() {
   level->Invoke(savePoint ? "ShowPrefailPopUp" : "ShowLevelFailPopUp", kPopupDelay);
 }
 
-void PlayerManager::FixedUpdate() { AirControl(); }
+// A tyre on the terrain is the car on the terrain: ray-cast wheels keep the body
+// itself off the ground, so without this a car could drive on across it.
+bool PlayerManager::WheelOnGround() const {
+  if (!vehicleController) return false;
+  for (int wheel = 0; wheel < tr::RaycastChassis::kWheels; ++wheel) {
+    const tr::Object* ground = vehicleController->WheelGround(wheel);
+    if (ground && ground->tag == kGroundTag) return true;
+  }
+  return false;
+}
+
+void PlayerManager::FixedUpdate() {
+  if (WheelOnGround()) Crash();
+  AirControl();
+}
 
 void PlayerManager::AirControl() {
   if (!rgb || BlastResetting()) return;
