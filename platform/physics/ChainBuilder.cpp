@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/ChainKeeper.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
@@ -97,6 +98,12 @@ std::vector<Object*> ChainBuilder::Build(World& world, Object& root, Object& lef
     links.push_back(link);
   }
   AddJoint(rightAnchor, *previous, {}, s, FLT_MAX);
+  auto* keeper = root.AddComponent<ChainKeeper>();
+  keeper->leftAnchor = &leftAnchor;
+  keeper->rightAnchor = &rightAnchor;
+  keeper->links = links;
+  keeper->slack = s.slack;
+  keeper->breakForce = s.breakForce;
   return links;
 }
 
