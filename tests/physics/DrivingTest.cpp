@@ -153,6 +153,7 @@ TEST(LayerRuleTest, CarsAndLinksPassThroughEachOtherOnlyInChainMode) {
     tr::Object* chain = scene.world().CreateObject("Chain");
     tr::ChainSettings settings;
     settings.breakForce = FLT_MAX;
+    settings.linkSize = {0.3f, 0.3f, 0.4f};  // thick enough that riding over them shows
     tr::ChainBuilder::Build(scene.world(), *chain, *left, *right, settings);
     tr::VehicleController* car = scene.Car("Car", {0, 1.0f, 0}, 8);
     auto* ai = Ai(car, 40);
