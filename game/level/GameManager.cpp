@@ -167,9 +167,14 @@ void GameManager::AttachChainToChainHolder() {
 }
 
 void GameManager::ApplyChainRule() {
-  // On the chain the vehicles and links must pass through one another; as rivals they collide.
+  // On the chain its links pass through one another; as rivals layer 8 collides again.
   SceneActions::SetShown(chain, !playWithoutChain);
   tr::Physics::IgnoreLayerCollision(kChainLayer, kChainLayer, !playWithoutChain);
+  // Only the links pass the cars, in both modes (a car climbing its own chain leaves the road);
+  // the two cars always collide with each other, unless the scene puts them on the links' layer.
+  for (tr::Object* car : {PlayerBody(), aiVehicle}) {
+    if (car && car->layer() != kChainLayer) tr::Physics::IgnoreLayerCollision(kChainLayer, car->layer(), true);
+  }
 }
 
 void GameManager::SetAiSpeedBasedOnLevels() {

@@ -32,9 +32,10 @@ struct DrivingState {
   std::unique_ptr<PhysicsWorld> physics;  // only when the session brought none
 };
 
-// On the chain the two vehicles pass through each other; as rivals they collide.
-bool Chained(const VehicleController& player, const VehicleController& ai) {
-  return Physics::GetIgnoreLayerCollision(player.gameObject().layer(), ai.gameObject().layer());
+// The level shows its chain only in chain mode.
+bool Chained(const World& world) {
+  Object* chain = ScriptChainRoot(world);
+  return chain && chain->activeInHierarchy();
 }
 
 void StartPilot(VehicleController& player, const World& world) {
@@ -42,7 +43,7 @@ void StartPilot(VehicleController& player, const World& world) {
   if (!driver || !driver->path() || driver->path()->empty()) return;  // no course yet: next frame
   VehicleController* ai = ScriptAiVehicle(world);
   auto course = std::make_shared<const CoursePath>(*driver->path());
-  StartAutopilot(player, std::move(course), ai && Chained(player, *ai) ? ai : nullptr);
+  StartAutopilot(player, std::move(course), ai && Chained(world) ? ai : nullptr);
 }
 
 void Feed(DrivingState& state, const World& world) {
