@@ -1,7 +1,8 @@
 // input throttle|brake|steer|handbrake VALUE, autopilot on|off.
-// Both hold until changed, across scene loads: every frame, before the
-// physics steps, the held controls are written to the player's vehicle (the
-// record keyboard and pedals write, so every hook sees them), unless the
+// Both hold until changed, across scene loads: every frame, before input is
+// read, the held controls become the keyboard's axes and keys, which the
+// game's driving controls read as from a player (nothing while they are
+// hidden), unless the
 // autopilot is on, which then drives it along the AI vehicle's course: on
 // the chain keeping pace with the AI vehicle, as rivals at full speed. A
 // session whose engine has no physics world gets one, so the level drives.
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/script/DrivingTargets.h"
@@ -54,7 +56,15 @@ void Feed(DrivingState& state, const World& world) {
     if (!pilot || !pilot->on()) StartPilot(*player, world);
     return;
   }
-  for (const auto& [control, value] : state.held) SetHeldInput(*player, control, value);
+  if (state.held.empty()) return;
+  DriveInput held;
+  for (const auto& [control, value] : state.held) {
+    if (control == "throttle") held.throttle = value;
+    else if (control == "brake") held.brake = value;
+    else if (control == "steer") held.steer = value;
+    else held.handbrake = value;
+  }
+  if (Input* input = Input::Current()) HoldAsKeyboard(*input, held);
 }
 
 class InputCommand : public ScriptCommand {
