@@ -37,6 +37,7 @@ class LayerRaycaster : public btVehicleRaycaster {
   }
 
   const btCollisionObject* Ground(int wheel) const { return grounds_[wheel]; }
+  void Forget() { grounds_ = {}; }
 
  private:
   struct Filter : btCollisionWorld::ClosestRayResultCallback {
@@ -171,7 +172,9 @@ void RaycastChassis::Reset() {
     w.m_skidInfo = 1;
     w.m_engineForce = 0;
     w.m_brake = 0;
+    w.m_raycastInfo.m_isInContact = false;  // until the next step casts again from wherever the car is now
   }
+  impl_->raycaster->Forget();
 }
 
 }  // namespace tr

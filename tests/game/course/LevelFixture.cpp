@@ -83,8 +83,15 @@ void LevelFixture::Place(tr::Object& vehicle, const tr::Object& target) {
   tr::Physics::Teleport(vehicle, target.transform.position(), target.transform.rotation());
 }
 
-void LevelFixture::Crash() {
-  tr::Physics::Teleport(Body(), {20, -1.5f, 50}, tr::Quat::Euler(0, 0, 180));
+bool LevelFixture::Crash() {
+  tr::StopAutopilot(*Player());
+  bool touched = RunUntil(8, [this] {
+    Player()->input.throttle = 1;
+    Player()->input.steer = 1;
+    return PlayerManager::isCollided;
+  });
+  Player()->input = tr::DriveInput();
+  return touched;
 }
 
 int LevelFixture::Sounds(int index) {
