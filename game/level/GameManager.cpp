@@ -164,6 +164,7 @@ void GameManager::PlaceVehicles() {
 void GameManager::AttachChainToChainHolder() {
   tr::Object* holder = LevelLinks::ReadObject("AiManager", "chainHolder");
   if (holder && chainJointRight) chainJointRight->transform.SetPosition(holder->transform.position());
+  RecordAiRest();
 }
 
 void GameManager::ApplyChainRule() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/level/ChainLink.h"
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
 #include "game/level/LevelLinks.h"
@@ -104,6 +105,7 @@ void PlayerManager::Crash() {
   GameManager* level = GameManager::_instance;
   if (!level || level->isLevelComplete || isCollided) return;
   isCollided = true;
+  if (ChainLink::isLevelFail) return;  // the broken chain has already failed this attempt: its popup is the one
   bool savePoint = SavePointHandler::_instance && SavePointHandler::_instance->lastSavePoint;
   level->Invoke(savePoint ? "ShowPrefailPopUp" : "ShowLevelFailPopUp", kPopupDelay);
 }

@@ -38,6 +38,10 @@ class ChainBuilder {
   // a count below 1 or anchors in the same place.
   static std::vector<Object*> Build(World& world, Object& root, Object& leftAnchor, Object& rightAnchor,
                                     const ChainSettings& settings = ChainSettings());
+  // Lays a built chain's links again between its anchors where they are now,
+  // at rest, and joins again any link whose joint broke. False (and a log
+  // line) for a root that holds no chain.
+  static bool Relay(Object& root);
   // Link n (1-based from the player's end) and its joint, if still there.
   static Object* Link(const Object& root, int n);
   static Joint* LinkJoint(const Object& root, int n);

@@ -156,7 +156,7 @@ void ChainKeeper::AfterPhysicsStep(float dt) {
     if (fixedStart) points.front() = leftAnchor->transform.position();
     if (fixedEnd) points.back() = rightAnchor->transform.position();
     float pulled = Project(points, lengths, fixedStart, fixedEnd);
-    if (pulled > 0 && slack > 0) tension = breakForce * pulled / slack;
+    if (pulled > 0 && settings.slack > 0) tension = settings.breakForce * pulled / settings.slack;
     Place(run, points, dt);
     first = last + 1;
   }
@@ -176,8 +176,6 @@ void ChainKeeper::LoadWeakestJoint() {
 }
 
 TR_REGISTER(ChainKeeper, tr::Component) {
-  r.Field("slack", &ChainKeeper::slack);
-  r.Field("breakForce", &ChainKeeper::breakForce);
   r.Field("tension", &ChainKeeper::tension);
 }
 

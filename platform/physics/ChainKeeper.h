@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/physics/ChainBuilder.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace tr {
@@ -24,8 +25,7 @@ class ChainKeeper : public Component, public PhysicsWorld::StepListener {
   Object* leftAnchor = nullptr;    // the chain's two ends, kinematic
   Object* rightAnchor = nullptr;
   std::vector<Object*> links;      // from the left anchor on; each carries the joint to its predecessor
-  float slack = 0.5f;              // metres the taut chain gives before it breaks
-  float breakForce = 10000.0f;     // the links' break force, newtons
+  ChainSettings settings;          // what the chain was built with (slack, break force, joint limits)
 
   float tension = 0;               // read-out: newtons in the last step
   float span() const;              // metres between the anchors

@@ -99,14 +99,15 @@ TEST_F(CrashTest, TheFinishCompletesTheLevelAndLaterTouchesCountForNothing) {
   EXPECT_FALSE(Game().isLevelFail);
 }
 
-TEST_F(CrashTest, AFinishWithinTheTwoSecondsCompletesAndThePopupStillFollows) {
+TEST_F(CrashTest, AFinishWithinTheTwoSecondsCompletesAndNoFailPopupStacksOverIt) {
   ASSERT_TRUE(level.Crash());
   LevelFixture::Place(level.Body(), level.Gate("Finish"));
   level.Frames(3);
   EXPECT_TRUE(Game().isLevelComplete);
   EXPECT_TRUE(Game().levelCompletePage->activeSelf());
   level.Seconds(2.2f);
-  EXPECT_TRUE(Game().levelFailPage->activeSelf()) << "the popup decided at the touch is shown over it";
+  EXPECT_FALSE(Game().levelFailPage->activeSelf()) << "one result popup at a time";
+  EXPECT_EQ(LevelFixture::Sounds(kSoundFailed), 0);
 }
 
 TEST_F(CrashTest, TheFinishIsIgnoredWhileTheContinueOfferShowsOrAfterTheAiWon) {
