@@ -51,5 +51,8 @@ void GameManager::RespawnChain(const tr::Object& savePoint) {
   tr::Physics::Teleport(*aiVehicle, place, turn);
   startAiController = false;
   ChainLink::isLevelFail = false;
-  if (chain) tr::ChainBuilder::Relay(*chain);
+  if (!chain) return;
+  tr::ChainBuilder::Relay(*chain);
+  // The watch's running count went astray with the broken links; whole again, it counts afresh.
+  if (auto* watch = chain->GetComponent<ChainLink>()) watch->checklinkCount = 0;
 }

@@ -105,8 +105,10 @@ void PlayerManager::Crash() {
   GameManager* level = GameManager::_instance;
   if (!level || level->isLevelComplete || isCollided) return;
   isCollided = true;
-  if (ChainLink::isLevelFail) return;  // the broken chain has already failed this attempt: its popup is the one
   bool savePoint = SavePointHandler::_instance && SavePointHandler::_instance->lastSavePoint;
+  // A chain that snapped as the car left the road is part of this crash: its fail gives way to the
+  // crash's popup, and a continue lays the chain again. One popup, not two.
+  if (ChainLink::isLevelFail) level->CancelInvoke("ShowLevelFailPopUp");
   level->Invoke(savePoint ? "ShowPrefailPopUp" : "ShowLevelFailPopUp", kPopupDelay);
 }
 

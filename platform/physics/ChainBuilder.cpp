@@ -117,6 +117,10 @@ bool ChainBuilder::Relay(Object& root) {
   float spacing = s.linkSpacing > 0 ? s.linkSpacing : s.linkSize.z;
   int count = static_cast<int>(keeper->links.size());
   std::vector<Vec3> points = LayOut(a, b, count, spacing * count);
+  // The anchors jumped with what carries them: a jump, not a motion the joints would feel.
+  for (Object* anchor : {keeper->leftAnchor, keeper->rightAnchor}) {
+    KinematicBody(*anchor).Teleport(anchor->transform.position(), anchor->transform.rotation());
+  }
   Rigidbody* previous = &KinematicBody(*keeper->leftAnchor);
   for (int k = 1; k <= count; ++k) {
     Object& link = *keeper->links[k - 1];

@@ -66,7 +66,7 @@ std::vector<ChainKeeper::Piece> ChainKeeper::Pieces() const {
   std::vector<Piece> pieces;
   for (Object* link : links) {
     Rigidbody* body = link && !link->IsDestroyed() ? link->GetComponent<Rigidbody>() : nullptr;
-    if (!body) return {};
+    if (!body || body->frozen()) return {};  // a link lost below the world's floor: nothing left to keep
     const Joint* joint = link->GetComponent<Joint>();
     pieces.push_back({body, joint ? std::fabs(joint->anchor.z) : 0.0f});
   }
