@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "game/level/ChainLink.h"
+#include "game/level/CheckTrigger.h"
 #include "game/level/LevelLinks.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/SceneActions.h"
 #include "game/menus/Menu.h"
 #include "game/menus/Upgrade.h"
@@ -80,10 +83,20 @@ void GameManager::Awake() {
   if (cameFromMenu) isTesting = false;
   isPreLevelFail = isLevelComplete = isLevelFail = startAiController = false;
   _instance = this;
+  ResetLevelFlags();
   UpdateCoinText();
   if (!tr::Store().HasKey(kHelpKey)) tr::Store().SetString(kHelpKey, "false");
   SceneActions::SetShown(controls, false);
   SceneActions::SetShown(loading, false);
+}
+
+// Class-wide flags outlive the scene; an earlier level's broken chain, crash or
+// passed goal must not decide this one (a component that would clear its own
+// flag may never start here: the chain's watch does not in a level without it).
+void GameManager::ResetLevelFlags() {
+  ChainLink::isLevelFail = false;
+  PlayerManager::isCollided = false;
+  CheckTrigger::isLevelComplete = false;
 }
 
 void GameManager::Start() {

@@ -125,6 +125,7 @@ class GameManager : public tr::Component {
   void Start() override;
 
  private:
+  static void ResetLevelFlags();
   void ChooseLevelAndVehicles();
   void PlaceVehicles();
   void ApplyChainRule();
