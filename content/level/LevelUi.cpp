@@ -14,6 +14,7 @@ LevelUi BuildLevelUi(tr::World& world, GameManager& level, DravoCameraView* came
   ui.canvas->AddComponent<tr::Canvas>();
   // Later siblings draw on top: play screen, start screens, popups, then overlays.
   ui.timerLabel = levelui::BuildHud(world, *ui.canvas, level, cameraView);
+  ui.nameLabel = levelui::BuildNameLabel(world, *ui.canvas);
   levelui::BuildStartScreens(world, *ui.canvas, level);
   levelui::BuildPopups(world, *ui.canvas, level);
   levelui::BuildOverlays(world, *ui.canvas, level);

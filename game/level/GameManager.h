@@ -71,6 +71,7 @@ class GameManager : public tr::Component {
   int count = 4;       // start countdown counter
   tr::Vec3 aiRestOffset;     // the AI vehicle at the start, in the player's body's frame
   bool aiRestKnown = false;
+  bool missionUnderTips = false;  // the tips panel stands in for the mission panel
 
   // The AI's top speed for a level in a mode (40 to 150 on the chain, 85 to 120 as a rival).
   static float AiTopSpeed(bool withoutChain, int level);

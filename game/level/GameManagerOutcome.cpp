@@ -14,7 +14,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
+#include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -121,6 +123,8 @@ void GameManager::PutBodyAtSavePoint(tr::Object& body) {
   if (vehicle) vehicle->SetSpeed(0);
   if (rigidbody) rigidbody->SetKinematic(true);
   if (savePoint) RespawnChain(*savePoint);
+  // The camera jumps with the car: easing over from the crash would open on fog and sky.
+  if (auto* chase = gameObject().world().FindObjectOfType<tr::ChaseCamera>()) chase->SetTarget(&body);
 }
 
 void GameManager::ResettingTrailers() {
