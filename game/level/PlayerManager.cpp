@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kFinishTag = "LC";
 constexpr const char* kGroundTag = "Ground";
 constexpr float kPopupDelay = 2;
-constexpr float kNameHeight = 2.2f;  // metres over the body's origin
+constexpr float kNameHeight = 1.7f;  // metres over the body's origin
 constexpr float kLevelPitch = 3;  // degrees of nose-down the air control leaves alone
 
 // The barrels' blast briefly lifts cars; the air control keeps out of it meanwhile.
