@@ -10,6 +10,7 @@
 #include "game/menus/Menu.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
+#include "game/state/GameEnum.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -139,6 +140,14 @@ void GameManager::SetLevelsAndTrucks() {
   SetAiSpeedBasedOnLevels();
 }
 
+// The level never hands the player a vehicle the garage has not sold them.
+int GameManager::OwnedVehicle(int index) {
+  if (GameEnum::IsVehicleOwned(tr::Store().GetString(GameEnum::vehiclePurchased), index)) return index;
+  int fallback = GameEnum::latestVehicleUnlocked();
+  tr::Log::Warn("vehicle " + std::to_string(index) + " is not owned; the level gets vehicle " + std::to_string(fallback));
+  return fallback;
+}
+
 void GameManager::ChooseLevelAndVehicles() {
   if (isTesting) {
     for (tr::Object* level : levels) SceneActions::SetShown(level, false);
@@ -147,7 +156,7 @@ void GameManager::ChooseLevelAndVehicles() {
     aiVehicle = Pick(ai_Vehicle, testing_aiVehicle - 1, "AI vehicle");
   } else if (cameFromMenu) {
     myLevel = Pick(levels, SceneActions::SelectedLevel() - 1, "level");
-    myVehicle = Pick(player_Vehicle, Upgrade::carIndex, "player vehicle");
+    myVehicle = Pick(player_Vehicle, OwnedVehicle(Upgrade::carIndex), "player vehicle");
     int drawn = tr::Random::Shared().Range(0, static_cast<int>(ai_Vehicle.size()));
     aiVehicle = Pick(ai_Vehicle, drawn, "AI vehicle");
   } else {

@@ -127,6 +127,7 @@ class GameManager : public tr::Component {
 
  private:
   static void ResetLevelFlags();
+  static int OwnedVehicle(int index);
   void ChooseLevelAndVehicles();
   void PlaceVehicles();
   void ApplyChainRule();

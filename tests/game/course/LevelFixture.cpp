@@ -1,6 +1,7 @@
 #include "tests/game/course/LevelFixture.h"
 
 #include <memory>
+#include <string>
 
 #include "content/Scenes.h"
 #include "game/level/AiManager.h"
@@ -42,6 +43,9 @@ LevelFixture::LevelFixture(int level, bool withoutChain, int vehicle) : services
   LevelSelection::levelNumber = level;
   Menu::playWithoutChain = withoutChain;
   Upgrade::carIndex = vehicle;
+  std::string owned(30, '0');
+  owned[0] = owned[static_cast<size_t>(vehicle) % owned.size()] = '1';
+  store.SetString("vehiclePurchased", owned);
   content::AddGameScenes(engine.scenes());
   engine.scenes().LoadSceneNow("InGame");
   Frames(1);
