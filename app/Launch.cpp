@@ -3,7 +3,9 @@
 #include <iostream>
 
 #include "app/LevelCheck.h"
+#include "content/GameSounds.h"
 #include "content/Scenes.h"
+#include "platform/core/Asset.h"
 #include "platform/script/HeadlessSession.h"
 #ifdef TETHER_HAS_WINDOW
 #include "platform/window/WindowApp.h"
@@ -35,6 +37,8 @@ int RunInWindow(const LaunchOptions& options) {
   window.tracePath = options.tracePath;
   window.dataDir = options.dataDir;
   window.seed = options.seed;
+  // The window plays the game's sounds, made here because they are content.
+  tr::SynthesizeGameSounds(tr::AssetLibrary::Get());
   return tr::RunWindowed(window, &content::AddGameScenes);
 }
 #endif

@@ -6,7 +6,7 @@
 #include "game/level/GameManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/vehicle/VehicleController.h"
-#include "tests/game/course/LevelFixture.h"
+#include "tests/game/level/CourseTestKit.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/vehicle/DrivingSession.h"
 #include "platform/vehicle/VehicleController.h"
-#include "tests/game/course/LevelFixture.h"
+#include "tests/game/level/CourseTestKit.h"
 
 namespace {
 
