@@ -4,9 +4,9 @@
 
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelLinks.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/PreLevelFail.h"
+#include "game/level/SavePoint.h"
 #include "game/level/SavePointHandler.h"
 #include "game/level/SceneActions.h"
 #include "game/state/GameEnum.h"
@@ -95,9 +95,9 @@ void GameManager::WatchVideoAndContinue() {
   SceneActions::SetShown(levelFailPage, false);
   LevelData* timer = LevelData::_instance;
   if (timer) timer->StartTimer();
-  bool savePoint = LevelLinks::ReadObject("SavePointHandler", "lastSavePoint") != nullptr;
+  bool savePoint = SavePointHandler::_instance && SavePointHandler::_instance->lastSavePoint;
   if (timer && savePoint) {
-    float recorded = LevelLinks::ReadFloat("SavePoint", "timeWhenSavepointCollected", 0);
+    float recorded = SavePoint::timeWhenSavepointCollected;
     timer->timeToReach = timer->timeToReach <= 0 ? recorded + kTimeOutBonus : recorded;
   } else if (timer) {
     // No save point of this level: its recorded time belongs to another level, so keep the clock.
