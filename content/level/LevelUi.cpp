@@ -1,5 +1,6 @@
 #include "content/level/LevelUi.h"
 
+#include "content/WidgetMotion.h"
 #include "content/level/LevelUiParts.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +19,7 @@ LevelUi BuildLevelUi(tr::World& world, GameManager& level, DravoCameraView* came
   levelui::BuildStartScreens(world, *ui.canvas, level);
   levelui::BuildPopups(world, *ui.canvas, level);
   levelui::BuildOverlays(world, *ui.canvas, level);
+  levelui::FadeFromBlack(world, *ui.canvas);
   return ui;
 }
 

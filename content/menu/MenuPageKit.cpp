@@ -1,5 +1,6 @@
 #include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
+#include "content/WidgetMotion.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -20,6 +21,7 @@ tr::Object* PageRoot(tr::World& world, tr::Object& parent, const char* name, con
       levelui::Panel(world, *page, "TitleBanner", levelui::At({0.5f, 1}, {0, -55}, {620, 84}), levelui::kCard);
   banner->raycastTarget = false;
   levelui::Label(world, banner->gameObject(), "Title", title, levelui::Fill(), kTitleSize, levelui::kAccent);
+  levelui::SlideInBanner(*page, banner->gameObject());
   page->SetActive(false);
   return page;
 }

@@ -92,5 +92,28 @@ TEST_F(MenuSceneTest, ThePlayButtonAsksForTheLevelType) {
   EXPECT_TRUE(Menu::_instance->levelTypePage->activeSelf());
 }
 
+// Pages move as they show: the banner drops in from above while the page fades
+// in, and the buttons pop in one after another; a second showing replays it.
+TEST_F(MenuSceneTest, PagesSlideAndPopInEachTimeTheyShow) {
+  for (int showing = 0; showing < 2; ++showing) {
+    tr::Object* page = handler->storePage;
+    tr::Object* banner = page->Find("TitleBanner");
+    ASSERT_NE(banner, nullptr);
+    tr::Vec3 home = banner->transform.position();
+    handler->Open_Store();
+    std::vector<tr::Button*> buttons;
+    page->GetComponentsInChildren(buttons, true);
+    ASSERT_FALSE(buttons.empty());
+    rig.Frames(2);
+    EXPECT_GT(banner->transform.position().y, home.y + 50) << "the banner starts above its place";
+    EXPECT_LT(buttons.back()->gameObject().transform.localScale().x, 0.5f) << "the last button has not popped yet";
+    rig.Seconds(1.5);
+    EXPECT_NEAR(banner->transform.position().y, home.y, 0.01f);
+    for (tr::Button* button : buttons) EXPECT_NEAR(button->gameObject().transform.localScale().x, 1, 1e-3f);
+    handler->Close_Store();
+    rig.Frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace menutest
