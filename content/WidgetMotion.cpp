@@ -26,8 +26,8 @@ void CollectButtons(tr::Object& object, const tr::Object* skip, std::vector<tr::
 }
 }  // namespace
 
-void SlideInBanner(tr::Object& page, tr::Object& banner) {
-  auto* move = page.AddComponent<MoveUI>();
+void SlideInBanner(tr::Object& banner) {
+  auto* move = banner.AddComponent<MoveUI>();
   move->top_UI.push_back(&banner);
   move->time = kSlideSeconds;
   move->delay = 0;

@@ -11,8 +11,8 @@ class World;
 
 namespace content::levelui {
 
-// The banner drops in from above and the whole page fades in.
-void SlideInBanner(tr::Object& page, tr::Object& banner);
+// The banner drops in from above and fades in; the page under it stays opaque.
+void SlideInBanner(tr::Object& banner);
 // Each listed widget grows from nothing, in order, on real time (so also on a paused screen).
 void PopIn(tr::Object& holder, const std::vector<tr::Object*>& widgets);
 // Every button below `root`, in scene order, leaving out what lies under `skip`.

@@ -15,6 +15,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 
 namespace menutest {
 namespace {
@@ -112,6 +114,44 @@ TEST_F(MenuSceneTest, PagesSlideAndPopInEachTimeTheyShow) {
     for (tr::Button* button : buttons) EXPECT_NEAR(button->gameObject().transform.localScale().x, 1, 1e-3f);
     handler->Close_Store();
     rig.Frames(2);
+  }
+}
+
+bool Overlap(const tr::Rect& a, const tr::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// On a phone-shaped, a large and a small, squarer screen every button of every
+// page lies on the screen and no two shown buttons cover one another.
+TEST_F(MenuSceneTest, EveryPagesButtonsFitTheScreenAndKeepApart) {
+  using Open = void (PageHandler::*)();
+  const std::pair<const char*, Open> pages[] = {{"menu", &PageHandler::Open_Menu},
+                                                {"garage", &PageHandler::Open_Upgrade},
+                                                {"levels", &PageHandler::Open_LevelSelection},
+                                                {"store", &PageHandler::Open_Store},
+                                                {"settings", &PageHandler::Open_Settings}};
+  for (tr::Vec2 screen : {tr::Vec2{1280, 720}, tr::Vec2{1920, 1080}, tr::Vec2{800, 600}}) {
+    for (const auto& [name, open] : pages) {
+      (handler->*open)();
+      rig.Seconds(1.5);  // every entrance done
+      std::vector<tr::Button*> all = Buttons();
+      std::vector<std::pair<std::string, tr::Rect>> shown;
+      for (tr::Button* button : all) {
+        tr::Object& object = button->gameObject();
+        if (!object.activeInHierarchy() || object.name.rfind("Level", 0) == 0) continue;  // the strip's pictures
+        auto* place = object.GetComponent<tr::RectTransform>();
+        if (place) shown.push_back({object.name, place->ScreenRect(screen)});
+      }
+      for (size_t i = 0; i < shown.size(); ++i) {
+        const tr::Rect& r = shown[i].second;
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= screen.x + 0.5f && r.y + r.height <= screen.y + 0.5f)
+            << name << " " << shown[i].first << " off a " << screen.x << "x" << screen.y << " screen";
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+          EXPECT_FALSE(Overlap(r, shown[j].second)) << name << ": " << shown[i].first << " over " << shown[j].first
+                                                    << " at " << screen.x << "x" << screen.y;
+        }
+      }
+    }
   }
 }
 
