@@ -142,7 +142,8 @@ void GameManager::SetLevelsAndTrucks() {
 
 // The level never hands the player a vehicle the garage has not sold them.
 int GameManager::OwnedVehicle(int index) {
-  if (GameEnum::IsVehicleOwned(tr::Store().GetString(GameEnum::vehiclePurchased), index)) return index;
+  // Vehicle 0 is everyone's from the start, stored ownership or not.
+  if (index == 0 || GameEnum::IsVehicleOwned(tr::Store().GetString(GameEnum::vehiclePurchased), index)) return index;
   int fallback = GameEnum::latestVehicleUnlocked();
   tr::Log::Warn("vehicle " + std::to_string(index) + " is not owned; the level gets vehicle " + std::to_string(fallback));
   return fallback;
