@@ -2,6 +2,7 @@
 // page's dispatcher under their own names, and the level buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,15 +125,17 @@ bool Overlap(const tr::Rect& a, const tr::Rect& b) {
 // On a phone-shaped, a large and a small, squarer screen every button of every
 // page lies on the screen and no two shown buttons cover one another.
 TEST_F(MenuSceneTest, EveryPagesButtonsFitTheScreenAndKeepApart) {
-  using Open = void (PageHandler::*)();
-  const std::pair<const char*, Open> pages[] = {{"menu", &PageHandler::Open_Menu},
-                                                {"garage", &PageHandler::Open_Upgrade},
-                                                {"levels", &PageHandler::Open_LevelSelection},
-                                                {"store", &PageHandler::Open_Store},
-                                                {"settings", &PageHandler::Open_Settings}};
+  PageHandler* pages = handler;
+  const std::vector<std::pair<std::string, std::function<void()>>> opens{
+      {"menu", [pages] { pages->Open_Menu(); }},
+      {"garage", [pages] { pages->Open_Upgrade(); }},
+      {"levels", [pages] { pages->Open_LevelSelection(); }},
+      {"store", [pages] { pages->Open_Store(); }},
+      {"settings", [pages] { pages->Open_Settings(); }}};
   for (tr::Vec2 screen : {tr::Vec2{1280, 720}, tr::Vec2{1920, 1080}, tr::Vec2{800, 600}}) {
-    for (const auto& [name, open] : pages) {
-      (handler->*open)();
+    for (const auto& page : opens) {
+      const std::string& name = page.first;
+      page.second();
       rig.Seconds(1.5);  // every entrance done
       std::vector<tr::Button*> all = Buttons();
       std::vector<std::pair<std::string, tr::Rect>> shown;
