@@ -9,6 +9,7 @@
 #include "content/level/LevelUi.h"
 #include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelLinks.h"
 #include "platform/core/Asset.h"
@@ -59,9 +60,13 @@ void BuildSun(tr::World& world) {
   sun->AddComponent<tr::Light>();
 }
 
-void BuildVehiclesAndChain(tr::World& world, GameManager& level) {
+void BuildVehiclesAndChain(tr::World& world, GameManager& level, tr::Text* nameLabel) {
   tr::Object* vehicles = world.CreateObject("Vehicles");
   level.player_Vehicle = BuildPlayerVehicles(world, *vehicles);
+  for (tr::Object* holder : level.player_Vehicle) {
+    tr::Object* body = holder ? holder->Child(0) : nullptr;
+    if (auto* watcher = body ? body->GetComponent<PlayerManager>() : nullptr) watcher->myName = nameLabel;
+  }
   level.ai_Vehicle = BuildAiVehicles(world, *vehicles);
   BuiltChain chain = BuildChain(world, *vehicles);
   level.chain = chain.root;
@@ -110,7 +115,7 @@ void BuildLevelScene(tr::World& world) {
   level->playBgSound = tr::AssetLibrary::Get().Clip(kLevelMusic);
   DravoCameraView* cameraView = BuildCameraRig(world);
   LevelUi ui = BuildLevelUi(world, *level, cameraView);
-  BuildVehiclesAndChain(world, *level);
+  BuildVehiclesAndChain(world, *level, ui.nameLabel);
   BuildLevels(world, *level, ui.timerLabel);
 }
 

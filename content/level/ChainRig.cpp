@@ -16,13 +16,12 @@ int levelChainLinks = 20;
 
 void SetLevelChainLinks(int count) { levelChainLinks = count; }
 
-// The anchors are kinematic, so the chain never tugs at the vehicles: a link
-// gives way when the two ends part faster than the chain can follow. Dragged
-// over the road at 150 km/h (ramps and bends included) the links see up to
-// about 4.5 kN; the player braking behind the AI pulls past 7 kN within about
-// three seconds, coasting to a stop while it drives on within 8 to 18.
-// Friction on the road would double the drag spikes, heavier links scale
-// spikes and pulls alike.
+// The anchors are kinematic, so the chain never tugs at the vehicles. The
+// chain's keeper holds the links together, so the joints carry little while
+// the chain hangs slack (dragged over the road at 150 km/h, ramps and bends
+// included, they stay well below the break force); pulled taut, the chain
+// gives half a metre and parts, well within a second of the player braking,
+// stopping or falling back.
 tr::ChainSettings LevelChainSettings() {
   tr::ChainSettings settings;
   settings.linkCount = levelChainLinks;
@@ -30,6 +29,7 @@ tr::ChainSettings LevelChainSettings() {
   settings.linkMass = 2;
   settings.linkFriction = 0;
   settings.breakForce = 7000;
+  settings.slack = 0.5f;
   settings.layer = kChainLayer;
   return settings;
 }

@@ -28,6 +28,13 @@ constexpr float kRampLipShare = 0.75f;  // the kicker rises over this share, the
 // miss a road collider that climbs more than that: colliders on slopes are
 // split into runs that stay within this height.
 constexpr float kColliderRise = 0.3f;
+// Under everything lies one flat floor reaching far past the course, so a car
+// that leaves the road anywhere, however fast, lands on "Ground" and never
+// finds an edge to drop off: 600 m is more than a car at 240 km/h flies
+// while falling from any road height the pieces build.
+constexpr float kFloorMargin = 600;
+constexpr float kFloorCell = 100;
+constexpr float kFloorBelowBanks = 0.1f;  // just under the lowest bank, so the two never flicker
 constexpr tr::Color kAsphalt{0.20f, 0.21f, 0.23f, 1};
 constexpr tr::Color kRampPaint{0.85f, 0.55f, 0.15f, 1};
 
@@ -171,12 +178,43 @@ void BuildRamps(tr::World& world, int level, tr::Object& root, const CourseLine&
   }
 }
 
+void BuildCatchFloor(tr::World& world, int level, tr::Object& root, const CourseLine& line, LevelTheme theme) {
+  if (line.samples.empty()) return;
+  tr::Vec3 low = line.samples.front().position, high = low;
+  for (const LineSample& s : line.samples) {
+    low = {std::min(low.x, s.position.x), std::min(low.y, s.position.y), std::min(low.z, s.position.z)};
+    high = {std::max(high.x, s.position.x), std::max(high.y, s.position.y), std::max(high.z, s.position.z)};
+  }
+  float y = low.y - kGroundDrop - kFloorBelowBanks;
+  float across = high.x - low.x + 2 * kFloorMargin;
+  float centre = 0.5f * (low.x + high.x);
+  Rows rows;
+  for (float z = low.z - kFloorMargin;; z += kFloorCell) {
+    LineSample row;
+    row.position = {centre, y, std::min(z, high.z + kFloorMargin)};
+    row.distance = row.position.z;
+    rows.push_back(row);
+    if (z >= high.z + kFloorMargin) break;
+  }
+  Section section;
+  AddRun(section, -0.5f * across, 0.5f * across, 0, kFloorCell);
+  Grid grid;
+  grid.Add(rows, section);
+  tr::Object* floor = world.CreateObject("GroundFloor", &root);
+  floor->tag = "Ground";
+  tr::Mesh& mesh = tr::Mesh::Get("course" + std::to_string(level) + "_floor");
+  grid.WriteTo(mesh);
+  floor->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(TerrainColour(theme)));
+  AddCollider(*floor, grid);
+}
+
 }  // namespace
 
 void BuildCourseSurfaces(tr::World& world, int levelNumber, tr::Object& levelRoot, const CourseLine& line,
                          float roadWidth, LevelTheme theme) {
   BuildPieces(world, levelNumber, levelRoot, line, roadWidth, theme);
   BuildRamps(world, levelNumber, levelRoot, line, roadWidth);
+  BuildCatchFloor(world, levelNumber, levelRoot, line, theme);
 }
 
 }  // namespace content

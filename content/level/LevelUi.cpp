@@ -1,5 +1,6 @@
 #include "content/level/LevelUi.h"
 
+#include "content/WidgetMotion.h"
 #include "content/level/LevelUiParts.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -14,9 +15,11 @@ LevelUi BuildLevelUi(tr::World& world, GameManager& level, DravoCameraView* came
   ui.canvas->AddComponent<tr::Canvas>();
   // Later siblings draw on top: play screen, start screens, popups, then overlays.
   ui.timerLabel = levelui::BuildHud(world, *ui.canvas, level, cameraView);
+  ui.nameLabel = levelui::BuildNameLabel(world, *ui.canvas);
   levelui::BuildStartScreens(world, *ui.canvas, level);
   levelui::BuildPopups(world, *ui.canvas, level);
   levelui::BuildOverlays(world, *ui.canvas, level);
+  levelui::FadeFromBlack(world, *ui.canvas);
   return ui;
 }
 

@@ -17,6 +17,7 @@ namespace content {
 struct LevelUi {
   tr::Object* canvas = nullptr;
   tr::Text* timerLabel = nullptr;  // every level's timer writes here
+  tr::Text* nameLabel = nullptr;   // the player's name, kept over the player's vehicle
 };
 
 // Builds the canvas and its event system; the camera view's switch button

@@ -57,6 +57,13 @@ tr::Object* BuildRaceTracker(tr::World& world, tr::Object& hud) {
 
 }  // namespace
 
+tr::Text* BuildNameLabel(tr::World& world, tr::Object& canvas) {
+  tr::Text* label = Label(world, canvas, "PlayerName", "", At({0, 0}, {0, 0}, {300, 40}), 26);
+  label->raycastTarget = false;
+  label->gameObject().SetActive(false);  // until the watcher has put it over the car
+  return label;
+}
+
 tr::Text* BuildHud(tr::World& world, tr::Object& canvas, GameManager& level, DravoCameraView* cameraView) {
   tr::Object* hud = Group(world, canvas, "Hud", Fill());
   tr::Image* clock = Panel(world, *hud, "TimerPanel", At(kTop, {0, -45}, {200, 70}), kCard);

@@ -51,7 +51,7 @@ float RestHeight(const tr::VehicleTuning& tuning) {
 }
 
 tr::VehicleController& FitVehicle(tr::Object& body, const BodyOutline& outline) {
-  body.SetLayer(kChainLayer);
+  body.SetLayer(kVehicleLayer);
   auto* shell = body.AddComponent<tr::BoxCollider>();
   shell->size = outline.size;
   shell->center = {0, kShellBottom + outline.size.y * 0.5f, 0};

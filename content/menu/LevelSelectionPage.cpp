@@ -103,7 +103,7 @@ tr::Object* BuildPromotion(tr::World& world, tr::Object& page, LevelSelection& l
 }  // namespace
 
 tr::Object* BuildLevelSelectionPage(tr::World& world, tr::Object& pagesRoot, tr::Object* loading) {
-  tr::Object* page = PageRoot(world, pagesRoot, "LevelSelectionPage", "SELECT LEVEL");
+  tr::Object* page = PageRoot(world, pagesRoot, "LevelSelectionPage", "SELECT LEVEL", true);
   auto* levels = page->AddComponent<LevelSelection>();
   levels->totalCoinText = CoinBadge(world, *page);
   levels->loading = loading;

@@ -1,5 +1,6 @@
 #include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
+#include "content/WidgetMotion.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -12,14 +13,17 @@ namespace content::menu {
 namespace {
 constexpr int kTitleSize = 44;
 constexpr int kCoinSize = 30;
+constexpr tr::Color kPageBackdrop{0.07f, 0.09f, 0.14f, 1};
 }  // namespace
 
-tr::Object* PageRoot(tr::World& world, tr::Object& parent, const char* name, const char* title) {
+tr::Object* PageRoot(tr::World& world, tr::Object& parent, const char* name, const char* title, bool backdrop) {
   tr::Object* page = levelui::Group(world, parent, name, levelui::Fill());
+  if (backdrop) levelui::Panel(world, *page, "Backdrop", levelui::Fill(), kPageBackdrop);
   tr::Image* banner =
       levelui::Panel(world, *page, "TitleBanner", levelui::At({0.5f, 1}, {0, -55}, {620, 84}), levelui::kCard);
   banner->raycastTarget = false;
   levelui::Label(world, banner->gameObject(), "Title", title, levelui::Fill(), kTitleSize, levelui::kAccent);
+  levelui::SlideInBanner(banner->gameObject());
   page->SetActive(false);
   return page;
 }

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "game/level/ChainLink.h"
+#include "game/level/CheckTrigger.h"
 #include "game/level/LevelLinks.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/SceneActions.h"
 #include "game/menus/Menu.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
+#include "game/state/GameEnum.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -80,10 +84,20 @@ void GameManager::Awake() {
   if (cameFromMenu) isTesting = false;
   isPreLevelFail = isLevelComplete = isLevelFail = startAiController = false;
   _instance = this;
+  ResetLevelFlags();
   UpdateCoinText();
   if (!tr::Store().HasKey(kHelpKey)) tr::Store().SetString(kHelpKey, "false");
   SceneActions::SetShown(controls, false);
   SceneActions::SetShown(loading, false);
+}
+
+// Class-wide flags outlive the scene; an earlier level's broken chain, crash or
+// passed goal must not decide this one (a component that would clear its own
+// flag may never start here: the chain's watch does not in a level without it).
+void GameManager::ResetLevelFlags() {
+  ChainLink::isLevelFail = false;
+  PlayerManager::isCollided = false;
+  CheckTrigger::isLevelComplete = false;
 }
 
 void GameManager::Start() {
@@ -126,6 +140,15 @@ void GameManager::SetLevelsAndTrucks() {
   SetAiSpeedBasedOnLevels();
 }
 
+// The level never hands the player a vehicle the garage has not sold them.
+int GameManager::OwnedVehicle(int index) {
+  // Vehicle 0 is everyone's from the start, stored ownership or not.
+  if (index == 0 || GameEnum::IsVehicleOwned(tr::Store().GetString(GameEnum::vehiclePurchased), index)) return index;
+  int fallback = GameEnum::latestVehicleUnlocked();
+  tr::Log::Warn("vehicle " + std::to_string(index) + " is not owned; the level gets vehicle " + std::to_string(fallback));
+  return fallback;
+}
+
 void GameManager::ChooseLevelAndVehicles() {
   if (isTesting) {
     for (tr::Object* level : levels) SceneActions::SetShown(level, false);
@@ -134,7 +157,7 @@ void GameManager::ChooseLevelAndVehicles() {
     aiVehicle = Pick(ai_Vehicle, testing_aiVehicle - 1, "AI vehicle");
   } else if (cameFromMenu) {
     myLevel = Pick(levels, SceneActions::SelectedLevel() - 1, "level");
-    myVehicle = Pick(player_Vehicle, Upgrade::carIndex, "player vehicle");
+    myVehicle = Pick(player_Vehicle, OwnedVehicle(Upgrade::carIndex), "player vehicle");
     int drawn = tr::Random::Shared().Range(0, static_cast<int>(ai_Vehicle.size()));
     aiVehicle = Pick(ai_Vehicle, drawn, "AI vehicle");
   } else {
@@ -164,12 +187,18 @@ void GameManager::PlaceVehicles() {
 void GameManager::AttachChainToChainHolder() {
   tr::Object* holder = LevelLinks::ReadObject("AiManager", "chainHolder");
   if (holder && chainJointRight) chainJointRight->transform.SetPosition(holder->transform.position());
+  RecordAiRest();
 }
 
 void GameManager::ApplyChainRule() {
-  // On the chain the vehicles and links must pass through one another; as rivals they collide.
+  // On the chain its links pass through one another; as rivals layer 8 collides again.
   SceneActions::SetShown(chain, !playWithoutChain);
   tr::Physics::IgnoreLayerCollision(kChainLayer, kChainLayer, !playWithoutChain);
+  // Only the links pass the cars, in both modes (a car climbing its own chain leaves the road);
+  // the two cars always collide with each other, unless the scene puts them on the links' layer.
+  for (tr::Object* car : {PlayerBody(), aiVehicle}) {
+    if (car && car->layer() != kChainLayer) tr::Physics::IgnoreLayerCollision(kChainLayer, car->layer(), true);
+  }
 }
 
 void GameManager::SetAiSpeedBasedOnLevels() {

@@ -49,9 +49,9 @@ void Write(tr::Text* label, const std::string* text) {
 
 }  // namespace
 
-void Upgrade::Awake() { _instance = this; }
-
-void Upgrade::Start() {
+// The camera's start pose is taken before the page is first shown, which already frames the stand.
+void Upgrade::Awake() {
+  _instance = this;
   if (!mainCam) return;
   camInitPos = mainCam->transform().position();
   camInitRotation = mainCam->transform().localEulerAngles();
@@ -73,7 +73,23 @@ void Upgrade::OnEnable() {
   MenuSteps::SetShown(ShareBtn, false);
   MenuSteps::SetShown(loading, false);
   CheckAllOwnedButtons();
+  // Whatever was on the stand when the page was left, the labels, counter,
+  // camera and arrows now match the vehicle shown.
+  FrameCamera(false);
+  ShowArrows();
   MenuSteps::AnnouncePage(MenuSteps::kAdPageUpgrade);
+}
+
+// A vehicle change still on its way when the player selects (or leaves) must
+// not land afterwards: the level would get a vehicle the player does not own.
+void Upgrade::OnDisable() {
+  CancelInvoke("ShowNextCar");
+  CancelInvoke("ShowPreviousCar");
+}
+
+void Upgrade::ShowArrows() const {
+  MenuSteps::SetShown(previousBtn, carIndex > 0);
+  MenuSteps::SetShown(nextBtn, carIndex < CarCount() - 1);
 }
 
 void Upgrade::ShowCar(int index, bool shown) const {
@@ -108,14 +124,15 @@ void Upgrade::CarUnlockCheck(int index) {
   MenuSteps::SetShown(buyBtn, !owned);
 }
 
+// The name follows the stand even when the editor left the stat lists empty.
 void Upgrade::ChangeTruckDetails() {
+  bool named = carIndex >= 0 && carIndex < static_cast<int>(vehicleName.size());
+  Write(vehicleNameTxt, named ? &vehicleName[carIndex] : nullptr);
   if (vehiclePower.empty()) return;
   Write(truckPowerTxt, Entry(vehiclePower, carIndex, "power"));
   if (!vehicleSpeed.empty()) Write(truckTorqueTxt, Entry(vehicleSpeed, carIndex, "speed"));
   if (!vehicleWeight.empty()) Write(truckWeightTxt, Entry(vehicleWeight, carIndex, "weight"));
   if (!vehicleGrip.empty()) Write(truckChassisTxt, Entry(vehicleGrip, carIndex, "grip"));
-  bool named = carIndex >= 0 && carIndex < static_cast<int>(vehicleName.size());
-  Write(vehicleNameTxt, named ? &vehicleName[carIndex] : nullptr);
 }
 
 void Upgrade::CheckAllOwnedButtons() {
@@ -172,12 +189,18 @@ void Upgrade::DipStand() const {
       });
 }
 
-void Upgrade::FrameCamera() const {
+void Upgrade::FrameCamera(bool animate) const {
   int number = carIndex + 1;
   if (mainCam) {
     tr::Object* camera = &mainCam->gameObject();
     bool far = std::find(zoomOutIndexArray.begin(), zoomOutIndexArray.end(), number) != zoomOutIndexArray.end();
-    if (far) {
+    if (!animate) {
+      if (far) camera->transform.SetPositionAndRotation(kFarCameraPosition, tr::Quat::Euler(kFarCameraEuler));
+      else {
+        camera->transform.SetPosition(camInitPos);
+        camera->transform.SetLocalEulerAngles(camInitRotation);
+      }
+    } else if (far) {
       tr::Tweens::Move(camera, kFarCameraPosition, time).SetEase(effectType);
       tr::Tweens::Rotate(camera, kFarCameraEuler, time).SetEase(effectType);
     } else {

@@ -74,13 +74,14 @@ class Upgrade : public tr::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void Start() override;
+  void OnDisable() override;
 
  private:
   bool Purchase(int index, int price);  // one store transaction; false when nothing landed
   int CarCount() const { return static_cast<int>(myCars.size()); }
   void ShowCar(int index, bool shown) const;
   void DipStand() const;
-  void FrameCamera() const;
+  void FrameCamera(bool animate = true) const;
+  void ShowArrows() const;
   static bool AllOwned();
 };

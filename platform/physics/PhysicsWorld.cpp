@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -121,9 +122,20 @@ PhysicsWorld::~PhysicsWorld() {
 
 // Components outlive the world in some orders of teardown: they let go of it here.
 void PhysicsWorld::Detach() {
+  for (StepListener* l : std::exchange(stepListeners_, {})) l->ForgetWorld();
   for (Joint* j : std::vector<Joint*>(impl_->joints)) j->OnDisable();
   for (Collider* c : std::vector<Collider*>(impl_->colliders)) c->OnDisable();
   for (Rigidbody* b : std::vector<Rigidbody*>(impl_->bodies)) b->OnDisable();
+}
+
+void PhysicsWorld::AddStepListener(StepListener& listener) {
+  if (std::find(stepListeners_.begin(), stepListeners_.end(), &listener) == stepListeners_.end()) {
+    stepListeners_.push_back(&listener);
+  }
+}
+
+void PhysicsWorld::RemoveStepListener(StepListener& listener) {
+  stepListeners_.erase(std::remove(stepListeners_.begin(), stepListeners_.end(), &listener), stepListeners_.end());
 }
 
 void PhysicsWorld::SetGravity(Vec3 value) {
@@ -279,6 +291,7 @@ void PhysicsWorld::StepSimulationOnly(float dt) {
 void PhysicsWorld::AfterStep(float dt) {
   ++stepCount_;
   for (Rigidbody* b : impl_->bodies) b->AfterStep(floorY_);
+  for (StepListener* l : std::vector<StepListener*>(stepListeners_)) l->AfterPhysicsStep(dt);
   impl_->breaking.clear();
   for (Joint* j : impl_->joints) {
     if (j->Overloaded(dt)) impl_->breaking.push_back(j);

@@ -42,7 +42,7 @@ TEST_F(FleetTest, PlayerHoldersFollowTheGarageWithTheirBodyFirst) {
     tr::Object* body = holder->Child(0);
     ASSERT_NE(body, nullptr) << i;
     EXPECT_EQ(body->tag, "Player") << i;
-    EXPECT_EQ(body->layer(), content::kChainLayer) << i;
+    EXPECT_EQ(body->layer(), content::kVehicleLayer) << i;
     EXPECT_NE(body->GetComponent<tr::VehicleController>(), nullptr) << i;
     EXPECT_NE(body->GetComponent<PlayerManager>(), nullptr) << i;
     const content::VehicleEntry& entry = content::VehicleCatalog()[i];
@@ -62,7 +62,7 @@ TEST_F(FleetTest, AiVehiclesCarryTheirDriverAndHoldTheChainAtTheRightAnchor) {
   for (const auto& entry : content::VehicleCatalog()) heaviestPlayer = std::max(heaviestPlayer, entry.mass);
   for (tr::Object* ai : rivals) {
     EXPECT_FALSE(ai->activeSelf()) << ai->name;
-    EXPECT_EQ(ai->layer(), content::kChainLayer) << ai->name;
+    EXPECT_EQ(ai->layer(), content::kVehicleLayer) << ai->name;
     EXPECT_NE(ai->GetComponent<tr::AIVehicleController>(), nullptr) << ai->name;
     auto* manager = ai->GetComponent<AiManager>();
     ASSERT_NE(manager, nullptr) << ai->name;

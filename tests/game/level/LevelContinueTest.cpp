@@ -132,8 +132,9 @@ TEST_F(LevelContinue, TimeOutWithoutASavePointFailsAtOnce) {
 }
 
 // The watcher chooses the popup when the body touches the ground and shows it
-// 2 s later; a finish reached in between still counts, and the popup comes over it.
-TEST_F(LevelContinue, FinishWithinTwoSecondsOfACrashStillCompletesTheLevel) {
+// 2 s later; a finish reached in between still counts, and no fail popup is
+// stacked over the completed level.
+TEST_F(LevelContinue, FinishWithinTwoSecondsOfACrashCompletesTheLevelAndNothingStacksOverIt) {
   store.SetInt("levelUnlocked", 3);
   Play(3);
   SetCrashLatch(true);
@@ -146,11 +147,8 @@ TEST_F(LevelContinue, FinishWithinTwoSecondsOfACrashStillCompletesTheLevel) {
   else Level().ShowLevelFailPopUp();
   EXPECT_EQ(store.GetInt("levelUnlocked"), 4);
   EXPECT_TRUE(Level().levelCompletePage->activeSelf());
-  EXPECT_TRUE(Level().levelFailPage->activeSelf());
-  // Drawn later, so over the completed level.
-  const auto& popups = Level().levelFailPage->parent()->children();
-  auto indexOf = [&](tr::Object* o) { return std::find(popups.begin(), popups.end(), o) - popups.begin(); };
-  EXPECT_GT(indexOf(Level().levelFailPage), indexOf(Level().levelCompletePage));
+  EXPECT_FALSE(Level().levelFailPage->activeSelf());
+  EXPECT_FALSE(Level().preLevelFailPage->activeSelf());
 }
 
 }  // namespace

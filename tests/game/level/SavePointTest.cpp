@@ -55,7 +55,7 @@ TEST_F(SavePointTest, ContinuingAfterACrashPutsTheVehicleBackWithTheRecordedTime
   LevelData::_instance->timeToReach = 42;
   DriveThrough("SavePoint1");
   LevelData::_instance->timeToReach = 30;
-  level.Crash();
+  ASSERT_TRUE(level.Crash());
   ASSERT_TRUE(level.RunUntil(4, [] { return GameManager::_instance->isPreLevelFail; }));
   GameManager::_instance->WatchVideoAndContinue();
   level.Seconds(1);
