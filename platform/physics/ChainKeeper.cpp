@@ -58,19 +58,23 @@ float ChainKeeper::span() const {
 
 float ChainKeeper::length() const {
   float total = 0;
-  for (const Piece& p : Pieces()) total += 2 * p.half;
+  for (Object* link : links) {
+    const Joint* joint = link && !link->IsDestroyed() ? link->GetComponent<Joint>() : nullptr;
+    if (joint) total += 2 * std::fabs(joint->anchor.z);
+  }
   return total;
 }
 
-std::vector<ChainKeeper::Piece> ChainKeeper::Pieces() const {
-  std::vector<Piece> pieces;
+// Fills the scratch list in place, so a steady step allocates nothing.
+bool ChainKeeper::CollectPieces(std::vector<Piece>& pieces) const {
+  pieces.clear();
   for (Object* link : links) {
     Rigidbody* body = link && !link->IsDestroyed() ? link->GetComponent<Rigidbody>() : nullptr;
-    if (!body || body->frozen()) return {};  // a link lost below the world's floor: nothing left to keep
+    if (!body || body->frozen()) return false;  // a link lost below the world's floor: nothing left to keep
     const Joint* joint = link->GetComponent<Joint>();
     pieces.push_back({body, joint ? std::fabs(joint->anchor.z) : 0.0f});
   }
-  return pieces;
+  return !pieces.empty();
 }
 
 bool ChainKeeper::Joined(size_t link) const { return JointOf(links[link]) != nullptr; }
@@ -133,16 +137,19 @@ void ChainKeeper::Place(const std::vector<Piece>& run, const std::vector<Vec3>& 
 
 void ChainKeeper::AfterPhysicsStep(float dt) {
   tension = 0;
-  std::vector<Piece> pieces = Pieces();
-  if (pieces.empty() || !leftAnchor || !rightAnchor || !(dt > 0)) return;
+  std::vector<Piece>& pieces = pieces_;
+  if (!CollectPieces(pieces) || !leftAnchor || !rightAnchor || !(dt > 0)) return;
   bool rightHeld = JointOf(rightAnchor) != nullptr;
   size_t first = 0;
   while (first < pieces.size()) {
     size_t last = first;
     while (last + 1 < pieces.size() && Joined(last + 1)) ++last;
-    std::vector<Piece> run(pieces.begin() + static_cast<long>(first), pieces.begin() + static_cast<long>(last) + 1);
-    std::vector<Vec3> points;
-    std::vector<float> lengths;
+    std::vector<Piece>& run = run_;
+    std::vector<Vec3>& points = points_;
+    std::vector<float>& lengths = lengths_;
+    run.assign(pieces.begin() + static_cast<long>(first), pieces.begin() + static_cast<long>(last) + 1);
+    points.clear();
+    lengths.clear();
     for (size_t i = 0; i < run.size(); ++i) {
       const Transform& t = run[i].body->transform();
       Vec3 back = t.position() - t.forward() * run[i].half, front = t.position() + t.forward() * run[i].half;

@@ -43,13 +43,18 @@ class ChainKeeper : public Component, public PhysicsWorld::StepListener {
     Rigidbody* body;
     float half;  // half the link's length, joint to joint
   };
-  std::vector<Piece> Pieces() const;
+  bool CollectPieces(std::vector<Piece>& pieces) const;  // false when a link is lost
   bool Joined(size_t link) const;  // link's joint to its predecessor is still there
   // Joins the links of one unbroken run; returns how far its ends are pulled past its length.
   float Project(std::vector<Vec3>& points, const std::vector<float>& lengths, bool fixedStart, bool fixedEnd) const;
   void Place(const std::vector<Piece>& run, const std::vector<Vec3>& points, float dt) const;
   void LoadWeakestJoint();
   PhysicsWorld* world_ = nullptr;
+  // Scratch lists kept between steps, so they keep their room.
+  std::vector<Piece> pieces_;
+  std::vector<Piece> run_;
+  std::vector<Vec3> points_;
+  std::vector<float> lengths_;
 };
 
 }  // namespace tr

@@ -291,7 +291,12 @@ void PhysicsWorld::StepSimulationOnly(float dt) {
 void PhysicsWorld::AfterStep(float dt) {
   ++stepCount_;
   for (Rigidbody* b : impl_->bodies) b->AfterStep(floorY_);
-  for (StepListener* l : std::vector<StepListener*>(stepListeners_)) l->AfterPhysicsStep(dt);
+  // A listener may remove itself (or another) while called: walk a copy kept between steps, so a
+  // steady step allocates nothing, and skip any that left meanwhile.
+  stepCalling_.assign(stepListeners_.begin(), stepListeners_.end());
+  for (StepListener* l : stepCalling_) {
+    if (std::find(stepListeners_.begin(), stepListeners_.end(), l) != stepListeners_.end()) l->AfterPhysicsStep(dt);
+  }
   impl_->breaking.clear();
   for (Joint* j : impl_->joints) {
     if (j->Overloaded(dt)) impl_->breaking.push_back(j);

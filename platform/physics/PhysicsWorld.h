@@ -104,6 +104,7 @@ class PhysicsWorld : public PhysicsSystem {
   std::unique_ptr<Impl> impl_;
   std::vector<std::pair<const void*, std::function<void(Rigidbody&)>>> bodyListeners_;
   std::vector<StepListener*> stepListeners_;
+  std::vector<StepListener*> stepCalling_;  // the list being called this step
   Engine* engine_;
   LayerMatrix layers_;
   Vec3 gravity_{0, -9.81f, 0};

@@ -9,6 +9,7 @@
 
 #include "tests/game/menus/MenuTestKit.h"
 #include "content/MenuScene.h"
+#include "game/engagement/PrivacyPolicy.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
 #include "game/menus/PageHandler.h"
@@ -125,6 +126,10 @@ bool Overlap(const tr::Rect& a, const tr::Rect& b) {
 // On a phone-shaped, a large and a small, squarer screen every button of every
 // page lies on the screen and no two shown buttons cover one another.
 TEST_F(MenuSceneTest, EveryPagesButtonsFitTheScreenAndKeepApart) {
+  // A first launch opens on the privacy page, which covers the menu on purpose: the player accepts it.
+  std::vector<PrivacyPolicy*> privacy;
+  for (tr::Object* root : rig.engine.world().Roots()) root->GetComponentsInChildren(privacy, true);
+  for (PrivacyPolicy* page : privacy) page->CloseMe();
   PageHandler* pages = handler;
   const std::vector<std::pair<std::string, std::function<void()>>> opens{
       {"menu", [pages] { pages->Open_Menu(); }},
