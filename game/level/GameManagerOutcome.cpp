@@ -4,8 +4,10 @@
 
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelLinks.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/PreLevelFail.h"
+#include "game/level/SavePoint.h"
+#include "game/level/SavePointHandler.h"
 #include "game/level/SceneActions.h"
 #include "game/state/GameEnum.h"
 #include "platform/core/Log.h"
@@ -73,13 +75,13 @@ void GameManager::WatchVideo() {
 void GameManager::WatchVideoAndContinue() {
   isLevelFail = false;
   isPreLevelFail = false;
-  LevelLinks::Write("PlayerManager", "isCollided", tr::Value(false));
+  PlayerManager::isCollided = false;
   SceneActions::SetShown(preLevelFailPage, false);
   LevelData* timer = LevelData::_instance;
   if (timer) timer->StartTimer();
-  bool savePoint = LevelLinks::ReadObject("SavePointHandler", "lastSavePoint") != nullptr;
+  bool savePoint = SavePointHandler::LastSavePoint() != nullptr;
   if (timer && savePoint) {
-    float recorded = LevelLinks::ReadFloat("SavePoint", "timeWhenSavepointCollected", 0);
+    float recorded = SavePoint::timeWhenSavepointCollected;
     timer->timeToReach = timer->timeToReach <= 0 ? recorded + kTimeOutBonus : recorded;
   } else if (timer) {
     // No save point of this level: its recorded time belongs to another level, so keep the clock.
@@ -100,7 +102,7 @@ void GameManager::PutBodyAtSavePoint(tr::Object& body) {
     rigidbody->SetAngularVelocity(tr::Vec3{});
     rigidbody->SetUseGravity(false);
   }
-  if (tr::Object* savePoint = LevelLinks::ReadObject("SavePointHandler", "lastSavePoint")) {
+  if (tr::Object* savePoint = SavePointHandler::LastSavePoint()) {
     body.transform.SetPositionAndRotation(savePoint->transform.position(), savePoint->transform.rotation());
   }
   if (vehicle) vehicle->SetSpeed(0);

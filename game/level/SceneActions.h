@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/state/SceneSteps.h"
+#include "game/state/SoundSlots.h"
 
 namespace tr {
 class Component;
@@ -30,9 +31,10 @@ inline constexpr int kPageWithoutChainLevelComplete = 7;
 inline constexpr int kPageWithoutChainLevelFail = 8;
 
 // Sound clip indices.
-inline constexpr int kSoundMusic = 0;
-inline constexpr int kSoundClick = 2;
-inline constexpr int kSoundFailed = 3;
-inline constexpr int kSoundComplete = 6;
+using SoundSlots::kSoundMusic;
+using SoundSlots::kSoundClick;
+using SoundSlots::kSoundFailed;
+using SoundSlots::kSoundSavePoint;
+using SoundSlots::kSoundComplete;
 
 }  // namespace SceneActions

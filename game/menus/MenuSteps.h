@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/state/SceneSteps.h"
+#include "game/state/SoundSlots.h"
 
 namespace tr {
 class Component;
@@ -20,9 +21,9 @@ inline constexpr int kAdPageUpgrade = 1;
 inline constexpr int kAdPageLevelSelection = 2;
 
 // Sound clip indices the menus play.
-inline constexpr int kSoundMusic = 0;
-inline constexpr int kSoundStep = 1;
-inline constexpr int kSoundClick = 2;
+using SoundSlots::kSoundMusic;
+using SoundSlots::kSoundStep;
+using SoundSlots::kSoundClick;
 
 // Optional references are skipped; clips play on the scene's sound player.
 using SceneSteps::PlaySound;

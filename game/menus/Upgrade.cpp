@@ -6,7 +6,6 @@
 #include "game/menus/MenuSteps.h"
 #include "game/menus/PageHandler.h"
 #include "game/state/GameEnum.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Tween.h"
@@ -213,7 +212,7 @@ void Upgrade::BuyClick(int index) {
 
 void Upgrade::SelectClick() {
   MenuSteps::PlaySound(MenuSteps::kSoundStep);
-  CallIfLive("PageHandler", "Open_LevelSelection");
+  if (PageHandler::_instance) PageHandler::_instance->Open_LevelSelection();
 }
 
 void Upgrade::ShareClick() { tr::Store().SetString(GameEnum::isShareDone, "true"); }
