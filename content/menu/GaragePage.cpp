@@ -68,8 +68,9 @@ tr::Object* BuildStand(tr::World& world, tr::Object& environment, Upgrade& garag
   tr::Object* stand = world.CreateObject("Stand", lift);
   stand->transform.SetLocalPosition({0, kStandRestY, 0});
   Solid(world, *stand, "Plinth", tr::UnitCylinder(), kPlinth, {0, -0.25f, 0}, {12, 0.5f, 12});
-  for (const VehicleEntry& entry : VehicleCatalog()) {
-    tr::Object* vehicle = world.CreateObject(entry.name, stand);
+  for (int index = 0; index < kVehicleCount; ++index) {
+    const VehicleEntry& entry = VehicleCatalog()[index];
+    tr::Object* vehicle = world.CreateObject(Upgrade::vehicleName[index], stand);
     vehicle->transform.SetLocalEulerAngles({0, kDisplayYaw, 0});
     vehicle->transform.SetLocalScale({kDisplayScale, kDisplayScale, kDisplayScale});
     tr::BuildVehicleVisual(*vehicle, VehicleLookOf(entry));
