@@ -27,8 +27,6 @@ const std::array<std::string, 30> Upgrade::vehicleName{
 namespace {
 
 constexpr int kNotForSale = INT_MAX;  // a vehicle the price list does not reach
-constexpr float kStandLow = -500;     // local y at the bottom of the dip
-constexpr float kStandHigh = -463;    // local y of the stand at rest
 constexpr float kDipSeconds = 0.4f;
 constexpr float kNextSwapDelay = 0.5f;
 constexpr float kPreviousSwapDelay = 0.6f;
@@ -164,10 +162,10 @@ void Upgrade::DipStand() const {
   tr::Object* stand = baseObject;
   if (!stand) return;
   tr::Vec3 rest = stand->transform.localPosition();
-  tr::Tweens::MoveLocal(stand, {rest.x, kStandLow, rest.z}, kDipSeconds)
+  tr::Tweens::MoveLocal(stand, {rest.x, kStandDipY, rest.z}, kDipSeconds)
       .SetEase(tr::Ease::OutSine)
       .SetOnComplete([stand, rest] {
-        tr::Tweens::MoveLocal(stand, {rest.x, kStandHigh, rest.z}, kDipSeconds).SetEase(tr::Ease::OutSine);
+        tr::Tweens::MoveLocal(stand, {rest.x, kStandRestY, rest.z}, kDipSeconds).SetEase(tr::Ease::OutSine);
       });
 }
 
