@@ -49,20 +49,10 @@ int RunHeadlessSession(const SessionOptions& options, const std::function<void(S
     return 2;
   }
   std::optional<TempDataFolder> temporary;
-  std::filesystem::path dataFolder;
-  try {
-    if (options.dataDir) {
-      dataFolder = ResolveDataFolder(options.dataDir);
-    } else {
-      temporary.emplace();
-      dataFolder = temporary->Path();
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "data folder: " << error.what() << '\n';
-    return 2;
-  }
-  Log::Init((dataFolder / "tether.log").string(), true);
-  int code = RunIn(dataFolder, options, script, addScenes);
+  std::optional<std::filesystem::path> dataFolder = ChooseDataFolder(options.dataDir, false, temporary);
+  if (!dataFolder) return 2;
+  Log::Init((*dataFolder / "tether.log").string(), true);
+  int code = RunIn(*dataFolder, options, script, addScenes);
   Log::Init("", false);  // lets go of the log file before a temporary folder goes
   return code;
 }

@@ -89,23 +89,15 @@ int RunWindowed(const WindowOptions& options, const std::function<void(SceneMana
     return kNoWindowExitCode;
   }
   std::optional<TempDataFolder> temporary;
-  std::filesystem::path dataFolder;
-  try {
-    bool ownFolder = options.dataDir || (!options.scriptPath && !options.screenshotPath);
-    if (ownFolder) {
-      dataFolder = ResolveDataFolder(options.dataDir);
-    } else {
-      temporary.emplace();
-      dataFolder = temporary->Path();
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "data folder: " << error.what() << '\n';
+  bool ownFolder = !options.scriptPath && !options.screenshotPath;
+  std::optional<std::filesystem::path> dataFolder = ChooseDataFolder(options.dataDir, ownFolder, temporary);
+  if (!dataFolder) {
     window.reset();
     SDL_Quit();
     return 2;
   }
-  Log::Init((dataFolder / "tether.log").string(), options.scriptPath.has_value());
-  int code = RunWithWindow(*window, dataFolder, options, script, addScenes);
+  Log::Init((*dataFolder / "tether.log").string(), options.scriptPath.has_value());
+  int code = RunWithWindow(*window, *dataFolder, options, script, addScenes);
   window.reset();
   Log::Init("", false);  // lets go of the log file before a temporary folder goes
   SDL_Quit();
