@@ -10,11 +10,8 @@ namespace tr::testing {
 std::unique_ptr<GameWindow> RenderFixture::window_;
 
 void RenderFixture::SetUpTestSuite() {
-  UseHeadlessFriendlyDrivers();
-  WindowConfig config;
-  config.vsync = false;
   std::string error;
-  window_ = GameWindow::Open(config, error);
+  window_ = OpenTestWindow(error);
   ASSERT_TRUE(window_) << error;
 }
 

@@ -39,11 +39,8 @@ namespace {
 class GameScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseHeadlessFriendlyDrivers();
-    WindowConfig config;
-    config.vsync = false;
     std::string error;
-    window_ = GameWindow::Open(config, error);
+    window_ = OpenTestWindow(error);
     ASSERT_TRUE(window_) << error;
     store_ = std::make_unique<KeyValueStore>((data_.Path() / "progress.sqlite").string());
     services_ = MakeRecordingServices();

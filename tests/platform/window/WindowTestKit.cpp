@@ -8,6 +8,12 @@
 
 namespace tr::testing {
 
+std::unique_ptr<GameWindow> OpenTestWindow(std::string& error, WindowConfig config) {
+  UseHeadlessFriendlyDrivers();
+  config.vsync = false;
+  return GameWindow::Open(config, error);
+}
+
 Picture LoadPng(const std::filesystem::path& path) {
   Picture picture;
   int channels = 0;

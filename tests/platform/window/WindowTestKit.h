@@ -4,8 +4,11 @@
 // always goes to SDL's dummy device, so the tests run on any CI machine.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/window/GameWindow.h"
 
 namespace tr::testing {
 
@@ -14,6 +17,9 @@ inline void UseHeadlessFriendlyDrivers() {
   if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
+
+// A window on those drivers, never waiting for vsync; null with the reason in `error`.
+std::unique_ptr<GameWindow> OpenTestWindow(std::string& error, WindowConfig config = {});
 
 // A decoded screenshot: RGBA rows from the top.
 struct Picture {
