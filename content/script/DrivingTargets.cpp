@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/level/ChainLink.h"
 #include "platform/core/World.h"
 #include "platform/vehicle/AIVehicleController.h"
 #include "platform/vehicle/VehicleController.h"
@@ -11,7 +12,6 @@ namespace tr {
 namespace {
 
 constexpr const char* kPlayerTag = "Player";
-constexpr const char* kChainWatcher = "ChainLink";
 constexpr const char* kChainRootName = "Chain";
 
 Component* FirstRunning(const World& world, const ClassInfo& type) {
@@ -45,9 +45,7 @@ VehicleController* ScriptAiVehicle(const World& world) {
 }
 
 Object* ScriptChainRoot(const World& world) {
-  if (const ClassInfo* watcher = ClassRegistry::Get().Find(kChainWatcher)) {
-    if (Component* c = FirstRunning(world, *watcher)) return &c->gameObject();
-  }
+  if (Component* c = FirstRunning(world, ChainLink::StaticClass())) return &c->gameObject();
   return world.Find(kChainRootName);
 }
 
