@@ -1,8 +1,6 @@
 #include "content/menu/NamedButtons.h"
 
 #include "content/menu/MenuPages.h"
-
-
 #include "game/camera_controls/UIInputHandler.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
