@@ -1,6 +1,5 @@
 #include "game/menus/Store.h"
 
-#include <limits>
 #include <string>
 
 #include "game/level/LevelComplete.h"
@@ -11,7 +10,6 @@
 #include "game/menus/SettingsDravo.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Log.h"
 #include "platform/core/Register.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
@@ -20,16 +18,6 @@
 Store* Store::_instance = nullptr;
 
 namespace {
-
-// A balance that would leave the 32-bit range stays at its end (logged) rather than wrapping.
-int Credit(int balance, int coins) {
-  long long sum = static_cast<long long>(balance) + coins;
-  constexpr long long kMax = std::numeric_limits<int>::max();
-  constexpr long long kMin = std::numeric_limits<int>::min();
-  if (sum <= kMax && sum >= kMin) return static_cast<int>(sum);
-  tr::Log::Warn("coin balance " + std::to_string(balance) + " + " + std::to_string(coins) + " out of range; capped");
-  return static_cast<int>(sum > kMax ? kMax : kMin);
-}
 
 // Only the controller's own class-wide reference counts: a page that has not
 // set it yet has no label worth refreshing.
@@ -42,8 +30,8 @@ void RefreshLabelOf() {
 }  // namespace
 
 void Store::AddCoins(int coins) {
-  tr::KeyValueStore& store = tr::Store();
-  store.SetInt(GameEnum::totalCoins, Credit(store.GetInt(GameEnum::totalCoins), coins));
+  // The store's own saturating add: one transaction, never wrapping past the 32-bit range.
+  tr::Store().AddInt(GameEnum::totalCoins, coins);
   // The menu, then the result popups, then the store itself.
   RefreshLabelOf<Menu>();
   RefreshLabelOf<LevelSelection>();
