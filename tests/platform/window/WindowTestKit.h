@@ -30,6 +30,8 @@ struct Picture {
 };
 
 Picture LoadPng(const std::filesystem::path& path);
+// Draws the world into the window and reads the frame back, before it is presented.
+Picture RenderAndRead(GameWindow& window, World& world);
 
 // Rec. 601 luma of a pixel, 0..1.
 float LumaAt(const Picture& picture, int x, int y);
