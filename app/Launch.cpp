@@ -38,6 +38,7 @@ int RunInWindow(const LaunchOptions& options) {
   window.scriptPath = options.scriptPath;
   window.tracePath = options.tracePath;
   window.dataDir = options.dataDir;
+  window.xmlLink = options.xmlLink;
   window.seed = options.seed;
   // The window plays the game's sounds, made here because they are content.
   tr::SynthesizeGameSounds(tr::AssetLibrary::Get());

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "game/ads/AdScript.h"
 #include "game/level/GameManager.h"
 #include "game/menus/PageHandler.h"
 #include "game/menus/SettingsDravo.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
-#include "game/state/LiveCall.h"
 #include "game/state/SoundSlots.h"
 #include "platform/core/EaseSetting.h"
 #include "platform/core/Log.h"
@@ -51,20 +51,10 @@ constexpr Route kRoutes[] = {
     {"PreviousCar", OnLive<Upgrade, &Upgrade::PreviousClick>},
     {"NextCar", OnLive<Upgrade, &Upgrade::NextClick>},
     {"Sound", OnLive<SettingsDravo, &SettingsDravo::CheckSound>},
-};
-
-// The ad director's buttons.
-struct AdRoute {
-  const char* button;
-  const char* className;
-  const char* operation;
-};
-
-constexpr AdRoute kAdRoutes[] = {
-    {"MoreGames", "AdScript", "ShowMoreGames"},
-    {"Rate", "AdScript", "ShowRatePopup"},
-    {"Share", "AdScript", "Share"},
-    {"WatchVideo200", "AdScript", "ShowRewardedVideo"},
+    {"MoreGames", OnLive<AdScript, &AdScript::ShowMoreGames>},
+    {"Rate", OnLive<AdScript, &AdScript::ShowRatePopup>},
+    {"Share", OnLive<AdScript, &AdScript::Share>},
+    {"WatchVideo200", OnLive<AdScript, &AdScript::ShowRewardedVideo>},
 };
 
 UIInputHandler* AnotherRunning(const UIInputHandler& leaving) {
@@ -122,11 +112,6 @@ void UIInputHandler::ButtonClick() {
     route.action();
     return;
   }
-  for (const AdRoute& route : kAdRoutes) {
-    if (buttonName != route.button) continue;
-    CallIfLive(route.className, route.operation);
-    return;
-  }
   if (buttonName == "CarBuy") {
     if (Upgrade::_instance) Upgrade::_instance->BuyClick(Upgrade::carIndex);
   } else if (buttonName == "2xCoins") {
@@ -143,7 +128,7 @@ void UIInputHandler::ButtonClick() {
 void UIInputHandler::DoubleCoins() {
   isDoubleCoins = true;
   Invoke("ResetDoubleCoins", kDoubleCoinsSeconds);
-  CallIfLive("AdScript", "ShowRewardedVideo");
+  if (AdScript* director = AdScript::_instance) director->ShowRewardedVideo();
 }
 
 void UIInputHandler::ResetDoubleCoins() { isDoubleCoins = false; }
