@@ -87,7 +87,7 @@ void BuildLevels(tr::World& world, GameManager& level, tr::Text* timer) {
     auto* data = root->AddComponent<LevelData>();
     data->timeToReachText = timer;
     ApplyLevelEnvironment(world, number, *root, *data, start);
-    BuiltCourse course = BuildLevelCourse(world, number, *root);
+    BuiltCourse course = BuildLevelCourseOnActivation(world, number, *root);
     data->timeToReach = course.allowanceSeconds;
     aiSetups.push_back(course.aiSetup);
     level.levels.push_back(root);

@@ -1,5 +1,6 @@
 #include "content/MenuScene.h"
 
+#include "content/engagement/EngagementPages.h"
 #include "content/SoundTable.h"
 #include "content/WidgetKit.h"
 #include "content/menu/GaragePage.h"
@@ -41,7 +42,8 @@ void BuildPageHandler(tr::World& world, const MenuPageSet& pages) {
 }  // namespace
 
 // Later siblings draw on top: the pages, then the loading overlay, the
-// name-entry page. The exit page is the ad director's, over every scene.
+// name-entry page and the privacy page. The exit page is the ad director's,
+// over every scene.
 void BuildMenuScene(tr::World& world) {
   AddSoundPlayer(*world.CreateObject("SoundManager"), "music_menu");
   world.CreateObject("EventSystem")->AddComponent<tr::EventSystem>();
@@ -56,6 +58,7 @@ void BuildMenuScene(tr::World& world) {
   pages.store = menu::BuildStorePage(world, *pagesRoot);
   pages.settings = menu::BuildSettingsPage(world, *pagesRoot);
   menu::BuildEnterNamePage(world, *canvas);
+  engagement::BuildPrivacyPage(world, *canvas);
   BuildPageHandler(world, pages);
   menu::BuildMenuBackdrop(world);
 }

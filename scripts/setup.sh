@@ -11,6 +11,7 @@ packages=(
   libspdlog-dev libfmt-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libre2-dev libfreetype-dev clang libclang-rt-14-dev
+  libcctz-dev libglib2.0-dev dbus-daemon
   xvfb xauth libgl1-mesa-dri mesa-utils fonts-dejavu-core
 )
 

@@ -11,7 +11,10 @@ namespace content {
 
 namespace {
 constexpr tr::Color kSteel{0.55f, 0.56f, 0.60f, 1};
-}
+int levelChainLinks = 20;
+}  // namespace
+
+void SetLevelChainLinks(int count) { levelChainLinks = count; }
 
 // The anchors are kinematic, so the chain never tugs at the vehicles: a link
 // gives way when the two ends part faster than the chain can follow. Dragged
@@ -22,7 +25,7 @@ constexpr tr::Color kSteel{0.55f, 0.56f, 0.60f, 1};
 // spikes and pulls alike.
 tr::ChainSettings LevelChainSettings() {
   tr::ChainSettings settings;
-  settings.linkCount = 20;
+  settings.linkCount = levelChainLinks;
   settings.linkSize = {0.15f, 0.15f, 0.4f};  // 8 m of chain over the 6 m gap
   settings.linkMass = 2;
   settings.linkFriction = 0;

@@ -27,26 +27,52 @@ BuiltCourse EmptyCourse(tr::World& world, tr::Object& levelRoot) {
   return course;
 }
 
-}  // namespace
+CourseLine LayLevel(int levelNumber) {
+  return LayCourse(ParsePieces(CourseTable()[levelNumber - 1].pieces, levelNumber));
+}
 
-BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot) {
+// Everything of a course that only matters while it is played: the road and
+// terrain, the props, the save points and the finish. The line is laid again
+// from the table, so a waiting build holds nothing but the level's number.
+void BuildCourseContent(tr::World& world, int levelNumber, tr::Object& levelRoot, const CourseLine& line) {
+  const CourseRow& row = CourseTable()[levelNumber - 1];
+  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, LevelEnvironmentTable()[levelNumber - 1].theme);
+  BuildSavePoints(world, levelRoot, line, row.width);
+  BuildFinish(world, levelRoot, line, row.width);
+}
+
+BuiltCourse BuildCourse(tr::World& world, int levelNumber, tr::Object& levelRoot, bool onActivation) {
   if (levelNumber < 1 || levelNumber > kLevelCount) {
     tr::Log::Error("no course for level " + std::to_string(levelNumber) + "; the level stays empty");
     return EmptyCourse(world, levelRoot);
   }
-  const CourseRow& row = CourseTable()[levelNumber - 1];
-  CourseLine line = LayCourse(ParsePieces(row.pieces, levelNumber));
+  CourseLine line = LayLevel(levelNumber);
   if (levelNumber >= kFirstLevelWithTwoSavePoints && line.savePoints.size() < 2) {
     tr::Log::Warn("level " + std::to_string(levelNumber) + " has fewer than two save points");
   }
-  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, LevelEnvironmentTable()[levelNumber - 1].theme);
-  BuildSavePoints(world, levelRoot, line, row.width);
-  BuildFinish(world, levelRoot, line, row.width);
+  if (onActivation) {
+    world.BuildOnFirstActivation(levelRoot, [levelNumber](tr::Object& root) {
+      BuildCourseContent(root.world(), levelNumber, root, LayLevel(levelNumber));
+    });
+  } else {
+    BuildCourseContent(world, levelNumber, levelRoot, line);
+  }
+  // The AI set-up is what the AI controller is handed at scene load: it exists from the start.
   BuiltCourse course;
   course.aiSetup = BuildAiSetup(world, levelRoot, line);
   course.lengthMetres = line.finish;
   course.allowanceSeconds = CourseAllowance(levelNumber, line.finish);
   return course;
+}
+
+}  // namespace
+
+BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot) {
+  return BuildCourse(world, levelNumber, levelRoot, false);
+}
+
+BuiltCourse BuildLevelCourseOnActivation(tr::World& world, int levelNumber, tr::Object& levelRoot) {
+  return BuildCourse(world, levelNumber, levelRoot, true);
 }
 
 std::vector<tr::Object*> BuildPlayerVehicles(tr::World& world, tr::Object& parent) {

@@ -19,6 +19,10 @@ struct BuiltCourse {
 
 // Builds level `levelNumber`'s course below its (inactive) level root.
 BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot);
+// The same, but only the AI set-up now: the road, terrain, props, save points
+// and finish are built when the level root is first activated (the level
+// scene holds 35 levels and plays one), in the same places and order.
+BuiltCourse BuildLevelCourseOnActivation(tr::World& world, int levelNumber, tr::Object& levelRoot);
 
 // Vehicle holders indexed like the garage; each holder's first child is the
 // drivable body tagged "Player". All start inactive.

@@ -2,6 +2,7 @@
 
 #include "content/WidgetKit.h"
 #include "content/ads/AdLayer.h"
+#include "content/engagement/EngagementPages.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/Menu.h"
@@ -20,6 +21,7 @@ using levelui::At;
 
 constexpr tr::Vec2 kSmallButton{170, 70};
 
+constexpr size_t kRateButton = 3;
 const std::array<NamedButtonEntry, 5> kMenuButtons{{
     {"SettingsOpen", "SETTINGS", At({0.5f, 0}, {-400, 70}, kSmallButton)},
     {"Store", "STORE", At({0.5f, 0}, {-200, 70}, kSmallButton)},
@@ -86,7 +88,9 @@ tr::Object* BuildMainMenuPage(tr::World& world, tr::Object& pagesRoot) {
   tr::Button* play = levelui::MakeButton(world, *page, "PlayButton", "PLAY", At({0.5f, 0.5f}, {0, -90}, {320, 120}), {});
   Bind(*play, menu, "PlayClick");
   menu->playButton = play;
-  AddNamedButtons(world, *page, *page, kMenuButtons);
+  std::vector<tr::Button*> buttons = AddNamedButtons(world, *page, *page, kMenuButtons);
+  engagement::GuardRateButton(*buttons[kRateButton]);
+  engagement::BuildFreeGiftButton(world, *page);
   ads::BuildMoreGamesIcons(world, *page);
   menu->levelTypePage = BuildLevelTypePage(world, *page, *menu);
   menu->screenFader = BuildFader(world, *page);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/WidgetKit.h"
+#include "content/engagement/EngagementPages.h"
 #include "content/menu/MenuPages.h"
 #include "game/menus/EnterNamePage.h"
 #include "game/menus/ExitPage.h"
@@ -82,6 +83,7 @@ tr::Object* BuildExitPage(tr::World& world, tr::Object& canvas) {
     tr::Button* button =
         levelui::MakeButton(world, card, choice.name, choice.caption, At({0.5f, 0.5f}, choice.offset, size), {});
     Bind(*button, page, choice.operation);
+    if (std::string(choice.operation) == "RateUs") engagement::GuardRateButton(*button);
   }
   if (tr::Object* advert = card.Find("ExitAd")) {
     advert->GetComponent<tr::Image>()->sprite = tr::AssetLibrary::Get().Picture("exit_ad");

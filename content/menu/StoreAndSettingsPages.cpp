@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/WidgetKit.h"
+#include "content/engagement/EngagementPages.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/SettingsDravo.h"
@@ -24,6 +25,7 @@ const std::array<NamedButtonEntry, 2> kStoreButtons{{
 }};
 
 // The sound switch first: its picture is the page's `soundBtn`.
+constexpr size_t kSettingsRateButton = 1;
 const std::array<NamedButtonEntry, 5> kSettingsButtons{{
     {"Sound", "SOUND", At({0.5f, 0.5f}, {0, 60}, {260, 110})},
     {"Rate", "RATE US", At({0.5f, 0.5f}, {-200, -110}, {220, 80})},
@@ -56,6 +58,7 @@ tr::Object* BuildSettingsPage(tr::World& world, tr::Object& pagesRoot) {
   settings->soundOn = SoundPicture("sound_on", {0.35f, 0.85f, 0.40f, 1});
   settings->soundOff = SoundPicture("sound_off", {0.85f, 0.30f, 0.30f, 1});
   std::vector<tr::Button*> buttons = AddNamedButtons(world, *page, *page, kSettingsButtons);
+  engagement::GuardRateButton(*buttons[kSettingsRateButton]);
   settings->soundBtn = buttons.front()->gameObject().GetComponent<tr::Image>();
   return page;
 }

@@ -3,6 +3,7 @@
 #include "game/ads/AdScript.h"
 
 #include "game/ads/ZorvaneXMLReader.h"
+#include "game/engagement/ShareApp.h"
 #include "game/state/GameEnumsData.h"
 #include "game/state/LiveCall.h"
 #include "platform/core/Log.h"
@@ -49,10 +50,15 @@ void AdScript::RateApp() {
   GameEnumsData::SetIsRadeDone(1);
 }
 
-// The message itself belongs to the engagement layer's share component.
+// The message itself belongs to the engagement layer's share component. A
+// share that did not go out (nothing reached the clipboard) records nothing,
+// so the prompt can be offered again.
 void AdScript::Share() {
-  if (!CallIfLive("ShareApp", "shareMe")) tr::Log::Warn("no share component to send the share message");
-  GameEnumsData::SetIsShareDone(1);
+  if (!ShareApp::_instance) {
+    tr::Log::Warn("no share component to send the share message");
+    return;
+  }
+  if (ShareApp::_instance->shareMe()) GameEnumsData::SetIsShareDone(1);
 }
 
 void AdScript::KestruneLink() {

@@ -15,7 +15,8 @@ bool IsWritableDataFileName(std::string_view name) {
   }
   std::string_view store = kStoreFileName;
   if (name.substr(0, store.size()) == store) return false;  // the store and its -wal, -shm, -journal
-  return name != kLogFileName && name != kFolderLockName && name != kAnalyticsFileName && name != kSettingsFileName;
+  return name != kLogFileName && name != kFolderLockName && name != kAnalyticsFileName && name != kSettingsFileName &&
+         name != kNotificationsFileName;
 }
 
 namespace {

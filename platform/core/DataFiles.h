@@ -11,12 +11,13 @@ namespace tr {
 
 inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 inline constexpr const char* kSettingsFileName = "settings.ini";
+inline constexpr const char* kNotificationsFileName = "notifications.json";
 
 // Whether `name` may name a file the game writes into the data folder from
 // outside input: a plain file name (no separator, not "." or "..", not
 // empty, no control character) that is none of the folder's own files
 // (the store and its journals, the log, the folder lock, the analytics
-// file, the settings).
+// file, the settings, the notification schedule).
 bool IsWritableDataFileName(std::string_view name);
 
 // Writes `text` to a temporary file beside `path`, syncs it to disk, then

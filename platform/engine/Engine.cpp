@@ -76,6 +76,7 @@ void Engine::Frame(double realDelta) {
   input_.BeginFrame();
   if (DownloadService* downloads = Services::Current().downloads.get()) downloads->Poll();
   if (AdNetworks* ads = Services::Current().ads.get()) ads->Poll();
+  if (NotificationService* notifications = Services::Current().notifications.get()) notifications->Poll();
   RunFixedSteps();
   world_.RunUpdate();
   scheduler_.RunFrame();

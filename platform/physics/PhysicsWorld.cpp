@@ -3,6 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/core/Log.h"
@@ -19,6 +21,18 @@ namespace tr {
 namespace {
 
 PhysicsWorld* currentWorld = nullptr;
+
+// Bullet's own heap use, counted: a steady frame of ours allocates nothing,
+// and what remains is Bullet meeting a new pair of objects (a car reaching
+// the next road piece) or growing its solver's arrays to a new peak.
+std::atomic<long> nativeAllocations{0};
+void* CountedAlloc(size_t size) {
+  nativeAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void CountedFree(void* block) { std::free(block); }
+// Both are Bullet's defaults counted, so they may be installed at any time.
+const bool nativeCounting = (btAlignedAllocSetCustom(&CountedAlloc, &CountedFree), true);
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -42,6 +56,23 @@ struct LayerFilter : btOverlapFilterCallback {
   }
 };
 
+// Bullet empties its list of predictive contacts every step by freeing it, so
+// each step with a swept body allocated anew; this world keeps the list's
+// room and otherwise does what Bullet does.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar timeStep) override {
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
+    m_predictiveManifolds.resize(0);
+    if (m_nonStaticRigidBodies.size() > 0) {
+      createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+    }
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -49,7 +80,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
   LayerFilter filter;
   ContactTracker contacts;
   std::vector<ContactTracker::Event> events;
@@ -62,6 +93,8 @@ struct PhysicsWorld::Impl {
 void* native::WorldHandle(PhysicsWorld& world) { return &world.impl_->world; }
 
 PhysicsWorld* PhysicsWorld::Current() { return currentWorld; }
+
+long PhysicsWorld::NativeAllocations() { return nativeCounting ? nativeAllocations.load(std::memory_order_relaxed) : 0; }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()), engine_(&engine) {
   impl_->filter.layers = &layers_;
@@ -217,15 +250,18 @@ void PhysicsWorld::ResolveStructure() {
   for (Joint* j : impl_->joints) j->Build();
 }
 
-void PhysicsWorld::SyncBeforeStep() {
+void PhysicsWorld::SyncBeforeStep(float dt) {
   EnsureSynced();
-  for (Rigidbody* b : impl_->bodies) b->SyncBeforeStep();
+  for (Rigidbody* b : impl_->bodies) {
+    b->SyncBeforeStep();
+    b->GuardAgainstTunnelling(dt, gravity_);
+  }
   for (Collider* c : impl_->colliders) c->SyncStandalone();
 }
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0)) return;
-  SyncBeforeStep();
+  SyncBeforeStep(dt);
   if (measureNative_) {
     double start = ThreadCpuSeconds();
     impl_->world.stepSimulation(dt, 0);

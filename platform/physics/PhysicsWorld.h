@@ -32,6 +32,8 @@ class PhysicsWorld : public PhysicsSystem {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   static PhysicsWorld* Current();
+  // Heap allocations Bullet has made so far, in this process.
+  static long NativeAllocations();
 
   void Step(float dt) override;
   // Steps the native simulation alone, with no pose sync or callbacks: the
@@ -84,7 +86,7 @@ class PhysicsWorld : public PhysicsSystem {
   struct Impl;
   friend void* native::WorldHandle(PhysicsWorld& world);
   void ResolveStructure();
-  void SyncBeforeStep();
+  void SyncBeforeStep(float dt);
   void AfterStep(float dt);
   void Detach();
 

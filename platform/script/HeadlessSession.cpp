@@ -18,6 +18,7 @@
 #include "platform/script/ScriptSession.h"
 #include "platform/script/SessionHooks.h"
 #include "platform/script/SessionServices.h"
+#include "platform/services/ScheduledNotifications.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -41,6 +42,7 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
   KeyValueStore store((dataFolder / kStoreFileName).string());
   SessionHttpServer server;
   Services services = MakeSessionServices(dataFolder.string(), server);
+  InstallScheduledNotifications(services, dataFolder, false);
   std::unique_ptr<AudioBackend> audio = MakeSilentAudio();
   int code = 0;
   {

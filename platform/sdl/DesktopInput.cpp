@@ -134,6 +134,8 @@ void DesktopInput::Handle(const SDL_Event& event, WindowRequests& requests) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) requests.minimized = true;
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) requests.restored = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) requests.focusLost = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) requests.focusGained = true;
       break;
     case SDL_KEYDOWN: case SDL_KEYUP: HandleKey(event, requests); break;
     case SDL_TEXTINPUT: typed_ += event.text.text; break;

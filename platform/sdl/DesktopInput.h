@@ -23,6 +23,8 @@ struct WindowRequests {
   bool toggleFullscreen = false;
   bool minimized = false;  // the app went to the background
   bool restored = false;   // and came back
+  bool focusLost = false;  // another window took the keyboard
+  bool focusGained = false;
 };
 
 // The driving controls the keyboard and controllers produce this frame.

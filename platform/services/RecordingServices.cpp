@@ -42,8 +42,9 @@ class RecordingAnalytics : public AnalyticsService {
 
 class RecordingNotifications : public NotificationService {
  public:
-  void Schedule(int id, const std::string& title, const std::string& text, double delaySeconds) override {
-    Trace::Shared().Emit("notify", {"schedule", id, title, text, delaySeconds});
+  void Schedule(const NotificationRequest& request) override {
+    Trace::Shared().Emit("notify", {"schedule", request.id, request.title, request.text, request.delaySeconds,
+                                    request.smallIcon, request.smallIconColor});
   }
   void Cancel(int id) override { Trace::Shared().Emit("notify", {"cancel", id}); }
   void CancelAll() override { Trace::Shared().Emit("notify", {"cancel-all"}); }

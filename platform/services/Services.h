@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Notification.h"
+
 namespace tr {
 
 // Opens a link in the store or browser. Only http, https and market
@@ -44,9 +46,13 @@ class AnalyticsService {
 class NotificationService {
  public:
   virtual ~NotificationService() = default;
-  virtual void Schedule(int id, const std::string& title, const std::string& text, double delaySeconds) = 0;
+  virtual void Schedule(const NotificationRequest& request) = 0;
   virtual void Cancel(int id) = 0;
   virtual void CancelAll() = 0;
+  // What is still to come, soonest first.
+  virtual std::vector<PendingNotification> Pending() const { return {}; }
+  // Called by the frame loop: delivers what has fallen due.
+  virtual void Poll() {}
 };
 
 enum class Reachability { NotReachable = 0, ViaCarrierData = 1, ViaLocalArea = 2 };

@@ -19,9 +19,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/script/SessionHooks.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/script/SessionHttpServer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/services/ScheduledNotifications.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/ScreenshotCommand.h"
 #include "platform/window/WindowLoops.h"
@@ -70,6 +71,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   if (!interactive) server.emplace();
   Services services = MakeWindowServices(dataFolder.string(), server ? &*server : nullptr, options.xmlLink);
   window.SetToasts(AdaptServicesForWindow(services));
+  InstallScheduledNotifications(services, dataFolder, interactive);
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
   SessionHooks installed(services, *audio, sink);
   AnnounceReadOnlyStore(store, services);

@@ -9,6 +9,7 @@
 #include "platform/core/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/script/ScriptSession.h"
+#include "platform/services/AppForeground.h"
 #include "platform/services/Services.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/WindowApp.h"
@@ -33,9 +34,15 @@ class FrameClock {
   std::uint64_t last_ = SDL_GetPerformanceCounter();
 };
 
-void HandleLifecycle(const WindowRequests& requests, Engine& engine) {
-  if (requests.minimized) engine.world().BroadcastApplicationPause(true);
-  if (requests.restored) engine.world().BroadcastApplicationPause(false);
+// The game hears the app go to the background once, however it went there.
+void HandleLifecycle(const WindowRequests& requests, AppForeground& foreground, Engine& engine) {
+  auto tell = [&engine](std::optional<bool> paused) {
+    if (paused) engine.world().BroadcastApplicationPause(*paused);
+  };
+  if (requests.minimized) tell(foreground.Minimised(true));
+  if (requests.focusLost) tell(foreground.Focused(false));
+  if (requests.restored) tell(foreground.Minimised(false));
+  if (requests.focusGained) tell(foreground.Focused(true));
 }
 
 }  // namespace
@@ -52,11 +59,12 @@ int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options
   engine.scenes().LoadSceneNow(scenes.front().name);
   bool screenshot = options.screenshotPath.has_value();
   FrameClock clock;
+  AppForeground foreground;
   int code = 0;
   for (;;) {
     WindowRequests requests = window.PumpEvents(&engine.input());
     if (requests.quit) break;
-    HandleLifecycle(requests, engine);
+    HandleLifecycle(requests, foreground, engine);
     engine.Frame(screenshot ? kScreenshotStep : clock.Tick());
     const AppService* app = Services::Current().app.get();
     if (app && app->QuitRequested()) break;

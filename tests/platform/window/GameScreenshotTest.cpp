@@ -158,6 +158,9 @@ TEST_F(GameScreenshotTest, MenuAfterTheLoaderShowsContentAndReadableLabels) {
   ASSERT_TRUE(engine_->scenes().LoadSceneNow(engine_->scenes().BuildList().front().name));
   Play(12, [&] { return engine_->scenes().ActiveSceneName() == "MyMenuScene"; });
   ASSERT_EQ(engine_->scenes().ActiveSceneName(), "MyMenuScene") << "the loader never opened the menu";
+  Play(0.5);
+  // A first launch opens on the privacy page; the player accepts it.
+  RecordProperty("privacy accepted", ClickButtonsLabelled("ACCEPT"));
   Play(1.5);
   if (!HasSomethingToDraw()) GTEST_SKIP() << "the menu scene has no camera or canvas yet";
   Picture frame = Capture();
