@@ -7,11 +7,11 @@
 #include "content/level/LevelCourses.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/LevelUi.h"
+#include "game/level/AIController.h"
 #include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelLinks.h"
 #include "platform/core/Asset.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Camera.h"
@@ -74,13 +74,9 @@ void BuildVehiclesAndChain(tr::World& world, GameManager& level, tr::Text* nameL
   level.chainJointRight = chain.right;
 }
 
-// The AI set-up of each level goes to the AI controller, when it is built into the game.
+// The AI set-up of each level goes to the AI controller.
 void BuildAiController(tr::World& world, const std::vector<tr::Object*>& aiSetups) {
-  tr::Component* controller = LevelLinks::AddByName(*world.CreateObject("AIController"), "AIController");
-  if (!controller) return;
-  tr::ValueList list;
-  for (tr::Object* setup : aiSetups) list.emplace_back(setup);
-  LevelLinks::SetField(*controller, "ai", tr::Value(std::move(list)));
+  world.CreateObject("AIController")->AddComponent<AIController>()->ai = aiSetups;
 }
 
 void BuildLevels(tr::World& world, GameManager& level, tr::Text* timer) {

@@ -1,17 +1,19 @@
 #pragma once
 // The 30 vehicles of the garage, which are also the vehicles the level scene
-// gives the player: names, prices, stat texts and the body each one drives with.
+// gives the player: prices, stat texts and the body each one drives with.
 // Tuning lives here so a designer edits one table.
 #include <array>
 #include <string>
+#include <tuple>
 
+#include "game/menus/Upgrade.h"
 #include "platform/core/Math.h"
 #include "platform/graphics/VehicleVisual.h"
 
 namespace content {
 
+// A vehicle's name is the garage's (Upgrade::vehicleName, same index).
 struct VehicleEntry {
-  const char* name;        // shown exactly as written
   int price;               // coins; vehicle 0 is free
   const char* power;       // stat texts of the garage
   const char* speed;
@@ -23,7 +25,7 @@ struct VehicleEntry {
   float topSpeedKmh;       // what the drivetrain is tuned to reach on the flat
 };
 
-inline constexpr int kVehicleCount = 30;
+inline constexpr int kVehicleCount = static_cast<int>(std::tuple_size_v<decltype(Upgrade::vehicleName)>);
 
 const std::array<VehicleEntry, kVehicleCount>& VehicleCatalog();
 

@@ -4,7 +4,7 @@
 #include "content/level/LevelUiParts.h"
 #include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
-#include "game/level/LevelLinks.h"
+#include "game/level/RaceTracker.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,17 +41,16 @@ TrackerRow BuildTrackerRow(tr::World& world, tr::Object& tracker, const std::str
   return {slider, glow};
 }
 
-// The race-progress bar; its tracker component comes with the race tracker, when built.
+// The race-progress bar and the tracker that moves it.
 tr::Object* BuildRaceTracker(tr::World& world, tr::Object& hud) {
   tr::Object* tracker = &Panel(world, hud, "RaceTracker", At(kTop, {0, -165}, {560, 90}), kBackdrop)->gameObject();
   TrackerRow player = BuildTrackerRow(world, *tracker, "Player", "YOU", 20, kPlayerColour);
   TrackerRow rival = BuildTrackerRow(world, *tracker, "Ai", "RIVAL", -20, kRivalColour);
-  if (tr::Component* watcher = LevelLinks::AddByName(*tracker, "RaceTracker")) {
-    LevelLinks::SetField(*watcher, "playerSlider", tr::Value(static_cast<tr::Component*>(player.slider)));
-    LevelLinks::SetField(*watcher, "aiSlider", tr::Value(static_cast<tr::Component*>(rival.slider)));
-    LevelLinks::SetField(*watcher, "playerGlowImg", tr::Value(static_cast<tr::Component*>(player.glow)));
-    LevelLinks::SetField(*watcher, "aiGlowImg", tr::Value(static_cast<tr::Component*>(rival.glow)));
-  }
+  auto* watcher = tracker->AddComponent<RaceTracker>();
+  watcher->playerSlider = player.slider;
+  watcher->aiSlider = rival.slider;
+  watcher->playerGlowImg = player.glow;
+  watcher->aiGlowImg = rival.glow;
   return tracker;
 }
 

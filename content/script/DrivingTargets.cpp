@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/level/ChainLink.h"
 #include "platform/core/World.h"
 #include "platform/script/LookupCache.h"
 #include "platform/vehicle/AIVehicleController.h"
@@ -12,7 +13,6 @@ namespace tr {
 namespace {
 
 constexpr const char* kPlayerTag = "Player";
-constexpr const char* kChainWatcher = "ChainLink";
 constexpr const char* kChainRootName = "Chain";
 
 Component* FirstRunning(const World& world, const ClassInfo& type) {
@@ -55,9 +55,7 @@ VehicleController* ScriptAiVehicle(const World& world) {
 }
 
 Object* ScriptChainRoot(const World& world) {
-  if (const ClassInfo* watcher = ClassRegistry::Get().Find(kChainWatcher)) {
-    if (Component* c = FirstRunning(world, *watcher)) return &c->gameObject();
-  }
+  if (Component* c = FirstRunning(world, ChainLink::StaticClass())) return &c->gameObject();
   return world.Find(kChainRootName);
 }
 

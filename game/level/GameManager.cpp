@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "game/level/AiManager.h"
 #include "game/level/ChainLink.h"
 #include "game/level/CheckTrigger.h"
-#include "game/level/LevelLinks.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/SceneActions.h"
 #include "game/menus/Menu.h"
+#include "game/menus/PageHandler.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
 #include "game/state/GameEnum.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kChainLayer = 8;
 constexpr const char* kHelpKey = "HELP";
-constexpr int kPageTypeInGame = 5;  // the menu page handler's record of the level scene
 
 struct SpeedBand {
   int firstLevel;
@@ -108,7 +108,7 @@ void GameManager::Start() {
     SceneActions::SetShown(raceTracker, false);
     if (tr::Camera* camera = tr::Camera::main()) camera->usePhysicalProperties = false;
   }
-  LevelLinks::Write("PageHandler", "pageType", tr::Value(kPageTypeInGame));  // only while one is alive
+  PageHandler::Record(PageHandler::pageTypeEnum::ingame);  // only while one is alive
   SceneActions::SetShown(instruction_1, false);
   Invoke("ShowInstruction_1", 1);
   StartBackgroundMusic();
@@ -118,11 +118,7 @@ void GameManager::Start() {
 }
 
 void GameManager::StartBackgroundMusic() {
-  AudioClipManager* player = AudioClipManager::Instance();
-  if (!player) return;
-  if (player->Sounds.empty()) player->Sounds.resize(1);
-  player->Sounds[SceneActions::kSoundMusic] = playBgSound;
-  player->Play(SceneActions::kSoundMusic);
+  if (AudioClipManager* player = AudioClipManager::Instance()) player->PlayMusic(playBgSound);
 }
 
 void GameManager::SetLevelsAndTrucks() {
@@ -175,7 +171,7 @@ void GameManager::PlaceVehicles() {
     myVehicle->transform.SetRotation(chainJointLeft->transform.rotation());
   }
   if (aiVehicle) {
-    tr::Vec3 offset = LevelLinks::ReadVec3("AiManager", "chainAttachPos", tr::Vec3{});
+    tr::Vec3 offset = AiManager::_instance ? AiManager::_instance->chainAttachPos : tr::Vec3{};
     aiVehicle->transform.SetPosition(chainJointRight->transform.position() + offset);
     aiVehicle->transform.SetRotation(chainJointRight->transform.rotation());
   }
@@ -185,7 +181,7 @@ void GameManager::PlaceVehicles() {
 }
 
 void GameManager::AttachChainToChainHolder() {
-  tr::Object* holder = LevelLinks::ReadObject("AiManager", "chainHolder");
+  tr::Object* holder = AiManager::_instance ? AiManager::_instance->chainHolder : nullptr;
   if (holder && chainJointRight) chainJointRight->transform.SetPosition(holder->transform.position());
   RecordAiRest();
 }

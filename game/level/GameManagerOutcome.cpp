@@ -95,7 +95,7 @@ void GameManager::WatchVideoAndContinue() {
   SceneActions::SetShown(levelFailPage, false);
   LevelData* timer = LevelData::_instance;
   if (timer) timer->StartTimer();
-  bool savePoint = SavePointHandler::_instance && SavePointHandler::_instance->lastSavePoint;
+  bool savePoint = SavePointHandler::LastSavePoint() != nullptr;
   if (timer && savePoint) {
     float recorded = SavePoint::timeWhenSavepointCollected;
     timer->timeToReach = timer->timeToReach <= 0 ? recorded + kTimeOutBonus : recorded;
@@ -118,7 +118,7 @@ void GameManager::PutBodyAtSavePoint(tr::Object& body) {
     rigidbody->SetAngularVelocity(tr::Vec3{});
     rigidbody->SetUseGravity(false);
   }
-  tr::Object* savePoint = SavePointHandler::_instance ? SavePointHandler::_instance->lastSavePoint : nullptr;
+  tr::Object* savePoint = SavePointHandler::LastSavePoint();
   if (savePoint) body.transform.SetPositionAndRotation(savePoint->transform.position(), savePoint->transform.rotation());
   if (vehicle) vehicle->SetSpeed(0);
   if (rigidbody) rigidbody->SetKinematic(true);

@@ -6,7 +6,6 @@
 #include "game/menus/MenuSteps.h"
 #include "game/menus/PageHandler.h"
 #include "game/state/GameEnum.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Tween.h"
@@ -28,8 +27,6 @@ const std::array<std::string, 30> Upgrade::vehicleName{
 namespace {
 
 constexpr int kNotForSale = INT_MAX;  // a vehicle the price list does not reach
-constexpr float kStandLow = -500;     // local y at the bottom of the dip
-constexpr float kStandHigh = -463;    // local y of the stand at rest
 constexpr float kDipSeconds = 0.4f;
 constexpr float kNextSwapDelay = 0.5f;
 constexpr float kPreviousSwapDelay = 0.6f;
@@ -182,10 +179,10 @@ void Upgrade::DipStand() const {
   tr::Object* stand = baseObject;
   if (!stand) return;
   tr::Vec3 rest = stand->transform.localPosition();
-  tr::Tweens::MoveLocal(stand, {rest.x, kStandLow, rest.z}, kDipSeconds)
+  tr::Tweens::MoveLocal(stand, {rest.x, kStandDipY, rest.z}, kDipSeconds)
       .SetEase(tr::Ease::OutSine)
       .SetOnComplete([stand, rest] {
-        tr::Tweens::MoveLocal(stand, {rest.x, kStandHigh, rest.z}, kDipSeconds).SetEase(tr::Ease::OutSine);
+        tr::Tweens::MoveLocal(stand, {rest.x, kStandRestY, rest.z}, kDipSeconds).SetEase(tr::Ease::OutSine);
       });
 }
 
@@ -251,7 +248,7 @@ bool Upgrade::Purchase(int index, int price) {
 
 void Upgrade::SelectClick() {
   MenuSteps::PlaySound(MenuSteps::kSoundStep);
-  CallIfLive("PageHandler", "Open_LevelSelection");
+  if (PageHandler::_instance) PageHandler::_instance->Open_LevelSelection();
 }
 
 void Upgrade::ShareClick() { tr::Store().SetString(GameEnum::isShareDone, "true"); }

@@ -1,8 +1,8 @@
 #pragma once
-// Calls into controllers that may be missing: a class not built into the
-// game, or one whose object is not in the running scenes (the ad director
-// when the menu is opened on its own). The caller names the class and the
-// operation; a missing class, live instance or operation is skipped silently.
+// Calls an operation of a controller the caller knows only by class name,
+// on the class's live instance. The controller may not run in this scene
+// (the ad director when the menu is opened on its own): a missing class,
+// live instance or operation is skipped silently.
 #include <string_view>
 
 #include "platform/core/Value.h"

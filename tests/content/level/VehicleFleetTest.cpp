@@ -11,6 +11,7 @@
 #include "content/level/CourseStart.h"
 #include "content/level/VehicleFleet.h"
 #include "game/level/AiManager.h"
+#include "game/menus/Upgrade.h"
 #include "game/level/PlayerManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AIVehicleController.h"
@@ -86,7 +87,7 @@ TEST(FleetSpeedTest, EveryPlayerVehicleReaches160OnTheFlat) {
     auto* car = holders[i]->Child(0)->GetComponent<tr::VehicleController>();
     car->input.throttle = 1;
     EXPECT_TRUE(scene.RunUntil(45, [&] { return car->speed >= 160; }))
-        << content::VehicleCatalog()[i].name << " reached only " << car->speed << " km/h";
+        << Upgrade::vehicleName[i] << " reached only " << car->speed << " km/h";
   }
 }
 

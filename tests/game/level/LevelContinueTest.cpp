@@ -7,8 +7,9 @@
 
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelLinks.h"
 #include "game/level/PreLevelFail.h"
+#include "game/level/SavePoint.h"
+#include "game/level/SavePointHandler.h"
 #include "platform/core/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -111,7 +112,7 @@ TEST_F(LevelContinue, TheBodyIsHeldStillBrieflyThenSimulatedAgain) {
 
 TEST_F(LevelContinue, WithoutASavePointTheVehicleStaysAndTheClockIsKept) {
   Play();
-  LevelLinks::Write("SavePoint", "timeWhenSavepointCollected", tr::Value(5.0));  // left over from another level
+  SavePoint::timeWhenSavepointCollected = 5;  // left over from another level
   tr::Vec3 before = Body().transform.position();
   Timer().timeToReach = 0;
   Level().WatchVideoAndContinue();
@@ -138,7 +139,7 @@ TEST_F(LevelContinue, FinishWithinTwoSecondsOfACrashCompletesTheLevelAndNothingS
   store.SetInt("levelUnlocked", 3);
   Play(3);
   SetCrashLatch(true);
-  bool offerContinue = LevelLinks::ReadObject("SavePointHandler", "lastSavePoint") != nullptr;
+  bool offerContinue = SavePointHandler::LastSavePoint() != nullptr;
   Seconds(1);
   Level().isLevelComplete = true;
   Level().LevelComplete();

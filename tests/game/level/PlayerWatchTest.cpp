@@ -6,6 +6,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/SavePointHandler.h"
+#include "game/state/SoundSlots.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
@@ -17,8 +18,8 @@ namespace {
 using course_test::LevelFixture;
 using tr::Vec3;
 
-constexpr int kSoundFailed = 3;
-constexpr int kSoundComplete = 6;
+using SoundSlots::kSoundFailed;
+using SoundSlots::kSoundComplete;
 
 struct AirCase {
   float pitch;        // degrees, as the engine reads it back
