@@ -72,7 +72,7 @@ tr::Object* BuildStand(tr::World& world, tr::Object& environment, Upgrade& garag
     tr::Object* vehicle = world.CreateObject(entry.name, stand);
     vehicle->transform.SetLocalEulerAngles({0, kDisplayYaw, 0});
     vehicle->transform.SetLocalScale({kDisplayScale, kDisplayScale, kDisplayScale});
-    tr::BuildVehicleVisual(*vehicle, VehicleLookOf(entry));
+    BuildVehicleModel(*vehicle, VehicleDesignOf(entry));
     vehicle->SetActive(false);
     garage.myCars.push_back(vehicle);
     garage.vehicleCostArray.push_back(entry.price);
