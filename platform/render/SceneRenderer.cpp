@@ -9,6 +9,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/render/FogUniforms.h"
@@ -33,6 +34,7 @@ SceneRenderer::~SceneRenderer() = default;
 bool SceneRenderer::Init(bool gles, std::string& error) {
   if (!meshPrograms_.Init(gles, error) || !sky_.Init(gles, error) || !particles_.Init(gles, error)) return false;
   textures_.Init();
+  Mesh::drawing = true;
   return true;
 }
 
