@@ -11,6 +11,7 @@
 #include "content/level/CourseTable.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/VehicleFleet.h"
+#include "content/scenery/CourseScenery.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -39,7 +40,9 @@ BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& leve
   if (levelNumber >= kFirstLevelWithTwoSavePoints && line.savePoints.size() < 2) {
     tr::Log::Warn("level " + std::to_string(levelNumber) + " has fewer than two save points");
   }
-  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, LevelEnvironmentTable()[levelNumber - 1].theme);
+  LevelTheme theme = LevelEnvironmentTable()[levelNumber - 1].theme;
+  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, theme);
+  BuildCourseScenery(world, levelRoot, levelNumber, line, row.width, SceneryThemeOf(theme));
   BuildSavePoints(world, levelRoot, line, row.width);
   BuildFinish(world, levelRoot, line, row.width);
   BuiltCourse course;

@@ -1,5 +1,6 @@
 #include "content/model/MeshKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,9 +28,16 @@ tr::Vec3 Yawed(tr::Vec3 p, float yaw) {
   return {p.x * c + p.z * s, p.y, -p.x * s + p.z * c};
 }
 
+tr::Vec3 MeshKit::Placed(tr::Vec3 p) const { return origin_ + Yawed(p * scale_, yaw_); }
+
 // A convex polygon as a fan, its normal pointing away from `inside`.
-void MeshKit::Face(std::span<const tr::Vec3> points, tr::Vec3 inside) {
-  if (points.size() < 3) return;
+void MeshKit::Face(std::span<const tr::Vec3> local, tr::Vec3 localInside) {
+  if (local.size() < 3) return;
+  std::array<tr::Vec3, 32> placed;
+  size_t count = std::min(local.size(), placed.size());
+  for (size_t i = 0; i < count; ++i) placed[i] = Placed(local[i]);
+  std::span<const tr::Vec3> points(placed.data(), count);
+  tr::Vec3 inside = Placed(localInside);
   tr::Vec3 normal;
   for (size_t i = 1; i + 1 < points.size() && normal.SqrLength() < 1e-10f; ++i) {
     normal = tr::Cross(points[i] - points[0], points[i + 1] - points[0]);
@@ -37,13 +45,18 @@ void MeshKit::Face(std::span<const tr::Vec3> points, tr::Vec3 inside) {
   if (normal.SqrLength() < 1e-10f) return;  // a face squashed to a line shows nothing
   if (tr::Dot(normal, Centre(points) - inside) < 0) normal = -normal;
   normal = normal.Normalized();
-  std::uint32_t first = out_.Vertex(points[0], normal, {0, 0});
-  std::uint32_t previous = out_.Vertex(points[1], normal, {1, 0});
+  std::uint32_t first = out_.Vertex(points[0], normal, painted_ ? paint_ : tr::Vec2{0, 0});
+  std::uint32_t previous = out_.Vertex(points[1], normal, painted_ ? paint_ : tr::Vec2{1, 0});
   for (size_t i = 2; i < points.size(); ++i) {
-    std::uint32_t next = out_.Vertex(points[i], normal, {1, 1});
+    std::uint32_t next = out_.Vertex(points[i], normal, painted_ ? paint_ : tr::Vec2{1, 1});
     out_.Triangle(first, previous, next, normal);
     previous = next;
   }
+}
+
+void MeshKit::Polygon(std::span<const tr::Vec3> points, tr::Vec3 outward) {
+  tr::Vec3 centre = Centre(points);
+  Face(points, centre - outward);
 }
 
 void MeshKit::Block(const BlockCorners& c) {

@@ -31,11 +31,24 @@ class MeshKit {
   // facing `axis`, with every point kept at or above `floorY`.
   void Arc(tr::Vec3 centre, tr::Vec3 axis, float radius, float fromDegrees, float toDegrees, int segments,
            float floorY);
+  // A flat convex polygon facing `outward`.
+  void Polygon(std::span<const tr::Vec3> points, tr::Vec3 outward);
   tr::Mesh& Finish() { return out_.Finish(); }
+
+  // From here on every vertex takes this texture coordinate (a palette swatch).
+  void Paint(tr::Vec2 uv) { paint_ = uv; painted_ = true; }
+  // From here on shapes are scaled, turned `yaw` degrees about y and moved to `origin`.
+  void Place(tr::Vec3 origin, float yaw, float scale) { origin_ = origin; yaw_ = yaw; scale_ = scale; }
 
  private:
   void Face(std::span<const tr::Vec3> points, tr::Vec3 inside);
+  tr::Vec3 Placed(tr::Vec3 p) const;
   tr::MeshWriter out_;
+  tr::Vec2 paint_;
+  bool painted_ = false;
+  tr::Vec3 origin_;
+  float yaw_ = 0;
+  float scale_ = 1;
 };
 
 // Turns a point about the y axis by `yaw` degrees (clockwise seen from above).
