@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Asset.h"
@@ -10,6 +11,18 @@
 namespace tr {
 
 namespace {
+
+// Road and terrain pictures are seen at a grazing angle: some anisotropy keeps
+// the lane markings sharp down the road; more costs a software renderer dear.
+constexpr float kAnisotropy = 4;
+
+void LimitAnisotropy() {
+  static const bool supported = epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  if (!supported) return;
+  GLfloat most = 1;
+  glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(most, kAnisotropy));
+}
 
 GLuint Upload(int width, int height, const unsigned char* rgba, bool repeat) {
   GLuint texture = 0;
@@ -23,6 +36,7 @@ GLuint Upload(int width, int height, const unsigned char* rgba, bool repeat) {
   GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (width > 1 && height > 1) LimitAnisotropy();
   return texture;
 }
 

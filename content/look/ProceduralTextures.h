@@ -1,0 +1,28 @@
+#pragma once
+// The game's surface pictures, painted in code from tileable noise the first
+// time a level asks for them: asphalt with its lane markings, grass, sand,
+// snow, concrete and brushed metal. Each is a greyish detail picture that
+// the surface's own colour tints, so one grass serves every green. With no
+// renderer in the process the pictures stay unpainted (nothing would show them).
+#include "platform/core/Math.h"
+
+namespace tr {
+class Material;
+class Sprite;
+}  // namespace tr
+
+namespace content {
+
+enum class SurfaceTexture { Asphalt, Road, Grass, Sand, Snow, Concrete, Metal };
+
+const tr::Sprite* TextureOf(SurfaceTexture texture);
+
+// The road's material for a road of that width: markings down the middle and along both edges.
+const tr::Material& RoadMaterial(float roadWidth);
+// A lit material of that colour carrying the detail picture, shared by every surface asking the same.
+const tr::Material& DetailMaterial(SurfaceTexture texture, tr::Color colour);
+
+// 0..1 tileable value noise of `period` cells across, at a point in 0..1 (for tests of the painter).
+float TileNoise(float x, float y, int period, unsigned seed);
+
+}  // namespace content
