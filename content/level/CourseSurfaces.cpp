@@ -127,7 +127,7 @@ void BuildPiece(tr::World& world, tr::Object& parent, const std::string& meshNam
   piece->tag = kind.tag;
   tr::Mesh& mesh = tr::Mesh::Get(meshName);
   SweepAll(rows, kind.sections, nullptr).WriteTo(mesh);
-  piece->AddComponent<tr::MeshRenderer>(&mesh, kind.material);
+  piece->AddComponent<tr::MeshRenderer>(&mesh, kind.material)->castShadows = false;
   std::vector<Run> runs = splitOnSlopes ? LevelRuns(rows) : std::vector<Run>{{0, rows.size() - 1}};
   if (runs.size() == 1) {
     AddCollider(*piece, SweepAll(rows, kind.sections, nullptr));

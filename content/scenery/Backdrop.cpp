@@ -75,7 +75,7 @@ void BuildBackdrop(tr::World& world, tr::Object& levelRoot, const std::string& n
     WriteStrip(kit, part, -1, roadWidth, tones);
     WriteStrip(kit, part, 1, roadWidth, tones);
     kit.Finish();
-    world.CreateObject("Land", holder)->AddComponent<tr::MeshRenderer>(&mesh, &PaletteMaterial());
+    world.CreateObject("Land", holder)->AddComponent<tr::MeshRenderer>(&mesh, &PaletteMaterial())->castShadows = false;
   }
 }
 

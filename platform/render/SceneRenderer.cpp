@@ -32,7 +32,10 @@ void ClearColor(Color c) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Init(bool gles, std::string& error) {
-  if (!meshPrograms_.Init(gles, error) || !sky_.Init(gles, error) || !particles_.Init(gles, error)) return false;
+  if (!meshPrograms_.Init(gles, error) || !sky_.Init(gles, error) || !particles_.Init(gles, error) ||
+      !shadows_.Init(gles, error)) {
+    return false;
+  }
   textures_.Init();
   Mesh::drawing = true;
   return true;
@@ -70,6 +73,7 @@ void SceneRenderer::AddItem(const Component& component) {
   item.radius = renderer.mesh->boundsRadius() * LargestScale(item.model);
   item.layer = renderer.gameObject().layer();
   item.transparent = renderer.material && renderer.material->color.a < 0.999f;
+  item.castsShadow = renderer.castShadows && !item.transparent && !(renderer.material && renderer.material->unlit);
 }
 
 void SceneRenderer::DrawScreenCameras(Vec2 screenSize) {
@@ -94,6 +98,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, Rect pixels) {
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   Mat4 viewProjection = camera.ProjectionMatrix(static_cast<float>(w) / static_cast<float>(h)) * camera.ViewMatrix();
+  DrawShadows(camera, camera.viewportPanel != nullptr);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
   Clear(camera);
   Vec3 eye = camera.transform().position();
   glEnable(GL_DEPTH_TEST);
@@ -106,6 +114,29 @@ void SceneRenderer::DrawCamera(const Camera& camera, Rect pixels) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::DrawShadows(const Camera& camera, bool panel) {
+  const Light* sun = Light::Sun();
+  // Looking down from high above (the minimap), shadows would only clutter the map.
+  if (!sun || panel || camera.orthographic) {
+    if (!shadowsClear_) shadows_.ClearToLit();
+    shadowsClear_ = true;
+    return;
+  }
+  const Transform& view = camera.transform();
+  Vec3 focus = view.position() + view.forward() * (ShadowPass::kReach * 0.7f);
+  if (!shadows_.Begin(focus, sun->Direction())) return;
+  Frustum box(shadows_.lightViewProjection());
+  for (const Item& item : items_) {
+    if (!item.castsShadow || !camera.DrawsLayer(item.layer) || !box.SphereVisible(item.centre, item.radius)) continue;
+    shadows_.SetModel(item.model);
+    glBindVertexArray(item.gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+  }
+  shadows_.End(0, 0, ShadowPass::kSize, ShadowPass::kSize);
+  shadowsClear_ = false;
 }
 
 void SceneRenderer::Clear(const Camera& camera) {
@@ -161,6 +192,8 @@ const MeshUniforms& SceneRenderer::UseMeshProgram(bool textured) {
   glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
   SetFogUniforms(-1, u.fogParams, u.fogColor);
   glUniform1i(u.texture, 0);
+  glUniform1i(u.shadowMap, 1);
+  glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadows_.shadowMatrix().m);
   return u;
 }
 

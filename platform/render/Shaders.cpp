@@ -43,6 +43,7 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 uniform vec2 uUvScale;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -50,14 +51,21 @@ uniform vec3 uAmbient;
 uniform float uLit;
 out vec3 vWorld;
 out vec2 vUv;
-out vec3 vLight;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec3 vShadow;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   // Lit per vertex: the game's shapes are flat-faced, and a software
-  // renderer's time goes on pixels.
+  // renderer's time goes on pixels. Only the sun's share waits for the
+  // shadow test per pixel.
   vec3 n = normalize(uNormalMatrix * aNormal);
   float diffuse = max(dot(n, -uSunDirection), 0.0);
-  vLight = mix(vec3(1.0), uAmbient + uSunColor * diffuse, uLit);
+  // Hemispheric ambient: the sky's colour from above, a darker bounce from the ground below.
+  vec3 ambient = mix(uAmbient * vec3(0.55, 0.52, 0.48), uAmbient * 1.08, n.y * 0.5 + 0.5);
+  vAmbient = mix(vec3(1.0), ambient, uLit);
+  vSun = uSunColor * diffuse * uLit;
+  vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;  // pushed off the surface: no acne
   vWorld = world.xyz;
   vUv = aUv * uUvScale;
   gl_Position = uViewProjection * world;
@@ -67,9 +75,12 @@ void main() {
 const char* const kMeshFragment = TR_FIXED_FOG_FUNCTION R"(
 in vec3 vWorld;
 in vec2 vUv;
-in vec3 vLight;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uCameraPosition;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -78,14 +89,27 @@ void main() {
 #else
   vec4 base = uColor;
 #endif
+  // The map's border is always clear and its depth clamps, so points outside it come out lit.
+  vec3 light = vAmbient + vSun * texture(uShadowMap, vShadow);
 #if FOG_MODE == 0
-  fragColor = vec4(base.rgb * vLight, base.a);
+  fragColor = vec4(base.rgb * light, base.a);
 #else
   // Distance per pixel from the interpolated position: exact even on a long road strip.
   float fog = FogAmount(length(vWorld - uCameraPosition));
-  fragColor = vec4(mix(base.rgb * vLight, uFogColor, fog), base.a);
+  fragColor = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
 #endif
 }
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(

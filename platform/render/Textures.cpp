@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/core/Asset.h"
@@ -13,11 +14,21 @@ namespace tr {
 namespace {
 
 // Road and terrain pictures are seen at a grazing angle: some anisotropy keeps
-// the lane markings sharp down the road; more costs a software renderer dear.
+// the lane markings sharp down the road. A software renderer pays for it on
+// every pixel (it more than doubled the frame's cost on llvmpipe), so there
+// the mipmaps alone do.
 constexpr float kAnisotropy = 4;
 
+bool SoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string renderer = name ? name : "";
+  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+         renderer.find("Software") != std::string::npos;
+}
+
 void LimitAnisotropy() {
-  static const bool supported = epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  static const bool supported =
+      (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) && !SoftwareRenderer();
   if (!supported) return;
   GLfloat most = 1;
   glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
