@@ -213,7 +213,7 @@ void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, 
   glDepthMask(GL_TRUE);
   for (const Item* item : opaque_) DrawItem(*item);
   if (DrawsSky(camera)) {
-    sky_.Draw(*RenderSettings::skybox, viewProjection);
+    sky_.Draw(*RenderSettings::skybox, viewProjection, time_);
     ++stats_.drawCalls;
     current_ = -1;
   }

@@ -120,27 +120,50 @@ uniform vec3 uBottom;
 uniform vec3 uGround;
 uniform vec3 uFogColor;
 uniform float uFogHorizon;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
 out vec3 vColor;
+out vec3 vDirection;
 void main() {
-  // The gradient is worked out at the corners of a screen grid and blended
-  // between them: smooth enough for a sky, and nearly free per pixel.
+  // The gradient and the sun's glow are worked out at the corners of a
+  // screen grid and blended between them: smooth enough for a sky, and
+  // nearly free per pixel.
   vec4 nearPoint = uInverseViewProjection * vec4(aNdc, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(aNdc, 1.0, 1.0);
   vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   float h = dir.y;
   vec3 sky = h >= 0.0 ? mix(uBottom, uTop, pow(clamp(h, 0.0, 1.0), 0.6))
                       : mix(uBottom, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  float towards = max(dot(dir, uToSun), 0.0);
+  sky += uSunColor * (pow(towards, 24.0) * 0.35 + pow(towards, 4.0) * 0.08);
   // Fogged scenes fade into the sky at the horizon instead of ending at a line.
   float haze = uFogHorizon * (1.0 - smoothstep(0.0, 0.3, abs(h)));
   vColor = mix(sky, uFogColor, haze);
+  vDirection = dir;
   gl_Position = vec4(aNdc, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 in vec3 vColor;
+in vec3 vDirection;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform sampler2D uClouds;
+uniform vec2 uCloudDrift;
+uniform float uCloudCover;
+uniform vec3 uCloudColor;
 layout(location = 0) out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+  vec3 dir = normalize(vDirection);
+  vec3 colour = vColor + uSunColor * smoothstep(0.9993, 0.9997, dot(dir, uToSun));
+  // Clouds on a flat layer overhead, thinning towards the horizon.
+  float up = max(dir.y, 0.0);
+  vec2 layer = dir.xz / (up + 0.12) * 0.08 + uCloudDrift;
+  float density = texture(uClouds, layer).r;
+  float cover = smoothstep(1.0 - uCloudCover, 1.25 - uCloudCover, density) * smoothstep(0.0, 0.18, up);
+  fragColor = vec4(mix(colour, uCloudColor, cover * 0.9), 1.0);
+}
 )";
 
 const char* const kParticleVertex = R"(
