@@ -86,19 +86,33 @@ Rgb Metal(float x, float y) {
   return Grey(0.82f + brushed * 0.18f);
 }
 
+// Across: u; along the beam: y from the lamps (0) outwards (1). Alpha in the fourth channel.
+struct Rgba {
+  Rgb rgb;
+  float alpha;
+};
+
+Rgba BeamLight(float x, float y) {
+  float across = std::sin(x * 3.14159265f), along = std::pow(1 - y, 1.4f) * std::fmin(y * 12, 1.0f);
+  return {{1.0f, 0.93f, 0.74f}, across * across * along};
+}
+
+Rgb Beam(float x, float y) { return BeamLight(x, y).rgb; }
+
 struct TextureRow {
   const char* name;
   Painter painter;
 };
 
 // Indexed by SurfaceTexture.
-const std::array<TextureRow, 7> kTextures{{{"asphalt", Asphalt},
+const std::array<TextureRow, 8> kTextures{{{"asphalt", Asphalt},
                                            {"road markings", Road},
                                            {"grass", Grass},
                                            {"sand", Sand},
                                            {"snow", Snow},
                                            {"concrete", Concrete},
-                                           {"metal", Metal}}};
+                                           {"metal", Metal},
+                                           {"beam", Beam}}};
 
 unsigned char Byte(float v) { return static_cast<unsigned char>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); }
 
@@ -112,7 +126,7 @@ void PaintPicture(tr::Sprite& picture, Painter painter) {
       p[0] = Byte(c.r);
       p[1] = Byte(c.g);
       p[2] = Byte(c.b);
-      p[3] = 255;
+      p[3] = painter == Beam ? Byte(BeamLight((static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize).alpha) : 255;
     }
   }
 }

@@ -13,7 +13,8 @@ class Sprite;
 
 namespace content {
 
-enum class SurfaceTexture { Asphalt, Road, Grass, Sand, Snow, Concrete, Metal };
+// Beam is a headlight's pool of light: bright near the car, fading with distance and to the sides (in its alpha).
+enum class SurfaceTexture { Asphalt, Road, Grass, Sand, Snow, Concrete, Metal, Beam };
 
 const tr::Sprite* TextureOf(SurfaceTexture texture);
 

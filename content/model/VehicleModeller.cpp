@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <string>
 
+#include "content/look/ProceduralTextures.h"
 #include "content/model/MeshKit.h"
 #include "content/model/VehicleParts.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/MeshWriter.h"
 #include "platform/graphics/WheelVisual.h"
+#include "platform/vehicle/VehicleLamps.h"
 
 namespace content {
 
@@ -79,6 +82,35 @@ tr::WheelVisual* Wheel(tr::Object& vehicle, const char* name, tr::Vec3 position,
   return visual;
 }
 
+// A pool of light on the road ahead, shown at night.
+tr::Object* Beams(tr::Object& vehicle, const tr::VehicleLook& look) {
+  char key[96];
+  float ground = look.axleHeight - look.wheelRadius + 0.06f, front = look.bodySize.z * 0.5f, w = look.bodySize.x * 0.5f;
+  std::snprintf(key, sizeof key, "headlight beam %.2f %.2f %.2f", w, front, ground);
+  tr::Mesh& mesh = tr::Mesh::Get(key);
+  if (mesh.vertices.empty()) {
+    tr::MeshWriter out(mesh);
+    out.Quad({-w, ground, front}, {w, ground, front}, {w * 3.2f, ground, front + 18}, {-w * 3.2f, ground, front + 18},
+             {0, 1, 0});
+    out.Finish();
+  }
+  tr::Material& light = tr::Material::Get("headlight beam");
+  light.color = {1, 1, 1, 0.9f};
+  light.unlit = true;
+  light.mainTexture = TextureOf(SurfaceTexture::Beam);
+  tr::Object* beams = Holder(vehicle, "HeadlightBeams", mesh, light);
+  beams->GetComponent<tr::MeshRenderer>()->castShadows = false;
+  beams->SetActive(false);
+  return beams;
+}
+
+// The tail lamps get a material of the vehicle's own, so they light up when it brakes.
+tr::Material& TailLamps(const tr::Object& vehicle) {
+  tr::Material& lamps = tr::Material::Get("tail lamps " + vehicle.name);
+  lamps.unlit = true;
+  return lamps;
+}
+
 }  // namespace
 
 tr::VehicleParts BuildVehicleModel(tr::Object& vehicle, const VehicleDesign& design) {
@@ -92,10 +124,16 @@ tr::VehicleParts BuildVehicleModel(tr::Object& vehicle, const VehicleDesign& des
     const tr::Mesh* mesh = meshes.parts[i];
     if (mesh->vertices.empty()) continue;
     auto part = static_cast<VehiclePart>(i);
-    tr::Object* holder = Holder(vehicle, VehiclePartName(part), *mesh, VehicleMaterial(part, look.bodyColor));
+    const tr::Material& material =
+        part == VehiclePart::TailLamp ? TailLamps(vehicle) : VehicleMaterial(part, look.bodyColor);
+    tr::Object* holder = Holder(vehicle, VehiclePartName(part), *mesh, material);
     if (part == VehiclePart::Paint) parts.body = holder;
     if (part == VehiclePart::Glass) parts.cabin = holder;
   }
+  auto* lamps = vehicle.AddComponent<tr::VehicleLamps>();
+  lamps->tailLamps = &TailLamps(vehicle);
+  lamps->tailLamps->color = lamps->dim;
+  lamps->beams = Beams(vehicle, look);
   float halfBase = look.wheelBase * 0.5f, halfTrack = look.trackWidth * 0.5f, y = look.axleHeight;
   parts.wheels = {Wheel(vehicle, "Wheel FL", {-halfTrack, y, halfBase}, look),
                   Wheel(vehicle, "Wheel FR", {halfTrack, y, halfBase}, look),
