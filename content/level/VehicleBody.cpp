@@ -8,6 +8,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSounds.h"
 
 namespace content {
 
@@ -62,6 +63,7 @@ tr::VehicleController& FitVehicle(tr::Object& body, const BodyOutline& outline) 
   car->maxSpeed = outline.topSpeed;
   SizeRunningGear(car->tuning, outline);
   Draw(body, outline, car->tuning, *car);
+  body.AddComponent<tr::VehicleSounds>();
   return *car;
 }
 

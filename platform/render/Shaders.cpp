@@ -61,8 +61,9 @@ void main() {
   // shadow test per pixel.
   vec3 n = normalize(uNormalMatrix * aNormal);
   float diffuse = max(dot(n, -uSunDirection), 0.0);
-  // Hemispheric ambient: the sky's colour from above, a darker bounce from the ground below.
-  vec3 ambient = mix(uAmbient * vec3(0.55, 0.52, 0.48), uAmbient * 1.08, n.y * 0.5 + 0.5);
+  // Hemispheric ambient: brighter from the sky above, a darker, warmer bounce
+  // from the ground below; an upright face gets the ambient colour itself.
+  vec3 ambient = mix(uAmbient * vec3(0.72, 0.7, 0.66), uAmbient * vec3(1.28, 1.3, 1.34), n.y * 0.5 + 0.5);
   vAmbient = mix(vec3(1.0), ambient, uLit);
   vSun = uSunColor * diffuse * uLit;
   vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;  // pushed off the surface: no acne

@@ -56,7 +56,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   KeyValueStore store((dataFolder / "progress.sqlite").string());
   Services services = MakeRecordingServices();
   window.SetToasts(AdaptServicesForWindow(services, interactive));
-  SynthesizeGameSounds(AssetLibrary::Get());
+  SynthesizeGameSounds(AssetLibrary::Get(), dataFolder / "sounds");
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
   SessionHooks installed(services, *audio, sink);
   int code = 0;

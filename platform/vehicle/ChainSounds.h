@@ -1,0 +1,31 @@
+#pragma once
+// The chain's voice: its links clank when the pull on them jumps (taking up
+// slack, a tug from the AI car), louder the harder the jerk, and it snaps
+// when a link gives way. The links are the joints' objects given to it.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Register.h"
+
+namespace tr {
+
+class AudioSource;
+
+class ChainSounds : public Component {
+  TR_COMPONENT(ChainSounds)
+
+ public:
+  std::vector<Object*> links;  // each carries (until it breaks) a joint
+  float jerkForClank = 1500;   // newtons of rise in a frame that make a full clank
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  AudioSource* source_ = nullptr;
+  float lastForce_ = 0;
+  float lastClank_ = -10;
+  size_t joints_ = 0;
+};
+
+}  // namespace tr
