@@ -5,6 +5,7 @@
 
 #include "content/level/CourseSurfaces.h"
 #include "content/model/MeshKit.h"
+#include "content/scenery/BuildWhenShown.h"
 #include "content/scenery/Palette.h"
 #include "platform/core/World.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -59,24 +60,27 @@ void WriteStrip(MeshKit& kit, const std::vector<LineSample>& rows, float side, f
 
 void BuildBackdrop(tr::World& world, tr::Object& levelRoot, const std::string& name, const CourseLine& line,
                    float roadWidth, SceneryTheme theme) {
-  if (!tr::Mesh::drawing || line.samples.size() < 2) return;
-  tr::Object* holder = world.CreateObject("Backdrop", &levelRoot);
-  holder->transform.SetPosition({});
+  if (line.samples.size() < 2) return;
   std::vector<LineSample> rows;
   for (size_t i = 0; i < line.samples.size(); i += kRowStride) rows.push_back(line.samples[i]);
   if (rows.back().distance != line.samples.back().distance) rows.push_back(line.samples.back());
-  Tones tones = TonesOf(theme);
-  int index = 0;
-  for (size_t first = 0; first + 1 < rows.size(); first += kRowsPerMesh) {
-    size_t last = std::min(first + kRowsPerMesh, rows.size() - 1);
-    std::vector<LineSample> part(rows.begin() + static_cast<long>(first), rows.begin() + static_cast<long>(last) + 1);
-    tr::Mesh& mesh = tr::Mesh::Get(name + " backdrop " + std::to_string(index++));
-    MeshKit kit(mesh);
-    WriteStrip(kit, part, -1, roadWidth, tones);
-    WriteStrip(kit, part, 1, roadWidth, tones);
-    kit.Finish();
-    world.CreateObject("Land", holder)->AddComponent<tr::MeshRenderer>(&mesh, &PaletteMaterial())->castShadows = false;
-  }
+  DeferredHolder(world, levelRoot, "Backdrop", [name, rows = std::move(rows), roadWidth, theme](tr::Object& holder) {
+    Tones tones = TonesOf(theme);
+    int index = 0;
+    for (size_t first = 0; first + 1 < rows.size(); first += kRowsPerMesh) {
+      tr::Mesh& mesh = tr::Mesh::Get(name + " backdrop " + std::to_string(index++));
+      if (mesh.vertices.empty()) {  // the same course always makes the same land
+        size_t last = std::min(first + kRowsPerMesh, rows.size() - 1);
+        std::vector<LineSample> part(rows.begin() + static_cast<long>(first), rows.begin() + static_cast<long>(last) + 1);
+        MeshKit kit(mesh);
+        WriteStrip(kit, part, -1, roadWidth, tones);
+        WriteStrip(kit, part, 1, roadWidth, tones);
+        kit.Finish();
+      }
+      holder.world().CreateObject("Land", &holder)->AddComponent<tr::MeshRenderer>(&mesh, &PaletteMaterial())->castShadows =
+          false;
+    }
+  });
 }
 
 }  // namespace content

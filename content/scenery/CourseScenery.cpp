@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "content/level/CourseSurfaces.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/scenery/Backdrop.h"
+#include "platform/graphics/Mesh.h"
 
 namespace content {
 
@@ -110,10 +112,11 @@ std::vector<PropPlacement> ScatterScenery(const CourseLine& line, float roadWidt
 
 void BuildCourseScenery(tr::World& world, tr::Object& levelRoot, int levelNumber, const CourseLine& line,
                         float roadWidth, SceneryTheme theme, const std::vector<PropPlacement>& extra) {
+  if (!tr::Mesh::drawing) return;  // drawn only
   std::vector<PropPlacement> props = ScatterScenery(line, roadWidth, theme, levelNumber);
   props.insert(props.end(), extra.begin(), extra.end());
   std::string name = "course" + std::to_string(levelNumber);
-  BuildScenery(world, levelRoot, name, props);
+  BuildScenery(world, levelRoot, name, std::move(props));
   BuildBackdrop(world, levelRoot, name, line, roadWidth, theme);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/model/MeshKit.h"
+#include "content/scenery/BuildWhenShown.h"
 #include "content/scenery/Palette.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
@@ -31,10 +32,12 @@ void AddChunk(tr::World& world, tr::Object& holder, const std::string& meshName,
               const std::vector<const PropPlacement*>& props) {
   tr::Mesh& lit = tr::Mesh::Get(meshName);
   tr::Mesh& glowing = tr::Mesh::Get(meshName + " glow");
-  MeshKit kit(lit), glow(glowing);
-  for (const PropPlacement* prop : props) ModelProp(kit, glow, *prop);
-  kit.Finish();
-  glow.Finish();
+  if (lit.vertices.empty()) {  // the same level always places the same props
+    MeshKit kit(lit), glow(glowing);
+    for (const PropPlacement* prop : props) ModelProp(kit, glow, *prop);
+    kit.Finish();
+    glow.Finish();
+  }
   tr::Object* chunk = world.CreateObject("SceneryChunk", &holder);
   chunk->AddComponent<tr::MeshRenderer>(&lit, &PaletteMaterial());
   if (!glowing.indices.empty()) {
@@ -44,24 +47,19 @@ void AddChunk(tr::World& world, tr::Object& holder, const std::string& meshName,
 
 }  // namespace
 
-void BuildScenery(tr::World& world, tr::Object& parent, const std::string& name,
-                  std::span<const PropPlacement> props) {
-  tr::Object* holder = world.CreateObject("Scenery", &parent);
-  // Drawn only: a run with no renderer keeps the object and skips the meshes.
-  if (!tr::Mesh::drawing) return;
-  std::map<ChunkKey, std::vector<const PropPlacement*>> chunks;
-  for (const PropPlacement& prop : props) {
-    ChunkKey key{static_cast<int>(std::floor(prop.position.x / kChunk)),
-                 static_cast<int>(std::floor(prop.position.z / kChunk))};
-    chunks[key].push_back(&prop);
-  }
-  // The holder's pose is undone once, so props stay where the course data puts them.
-  holder->transform.SetPosition({});
-  holder->transform.SetRotation(tr::Quat::Identity());
-  int index = 0;
-  for (const auto& [key, chunkProps] : chunks) {
-    AddChunk(world, *holder, name + " scenery " + std::to_string(index++), chunkProps);
-  }
+void BuildScenery(tr::World& world, tr::Object& parent, const std::string& name, std::vector<PropPlacement> props) {
+  DeferredHolder(world, parent, "Scenery", [name, props = std::move(props)](tr::Object& holder) {
+    std::map<ChunkKey, std::vector<const PropPlacement*>> chunks;
+    for (const PropPlacement& prop : props) {
+      ChunkKey key{static_cast<int>(std::floor(prop.position.x / kChunk)),
+                   static_cast<int>(std::floor(prop.position.z / kChunk))};
+      chunks[key].push_back(&prop);
+    }
+    int index = 0;
+    for (const auto& [key, chunkProps] : chunks) {
+      AddChunk(holder.world(), holder, name + " scenery " + std::to_string(index++), chunkProps);
+    }
+  });
 }
 
 }  // namespace content

@@ -35,8 +35,9 @@ struct PropPlacement {
 };
 
 // Builds the merged scenery below `parent`; `name` keeps each level's meshes apart.
-void BuildScenery(tr::World& world, tr::Object& parent, const std::string& name,
-                  std::span<const PropPlacement> props);
+// The meshes are made the first time `parent` is shown (a level scene holds
+// every level, and only one is ever played), and kept for later loads.
+void BuildScenery(tr::World& world, tr::Object& parent, const std::string& name, std::vector<PropPlacement> props);
 
 // A prop's look, appended at its placement: lamps and lit windows to `glow`, the rest to `kit`.
 class MeshKit;
