@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Register.h"
 #include "platform/core/Tween.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <memory>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/ChainBuilder.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -36,13 +36,14 @@ int main() {
 #include <memory>
 #include <new>
 
+#include "content/GameSounds.h"
 #include "content/Scenes.h"
 #include "game/level/GameManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DataFolder.h"
-#include "platform/core/Engine.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
@@ -51,7 +52,6 @@ int main() {
 #include "platform/graphics/ParticleEffect.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/VehicleVisual.h"
-#include "platform/sdl/GameSounds.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Button.h"

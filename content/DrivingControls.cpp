@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "game/camera_controls/AutoSwitchControls.h"
 #include "game/camera_controls/ButtonAnimation.h"
 #include "game/camera_controls/ControllsSound.h"
@@ -12,9 +12,9 @@
 #include "game/camera_controls/KeyboardDriving.h"
 #include "game/camera_controls/MobileControls.h"
 #include "game/camera_controls/SteeringWheel.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Asset.h"
 #include "platform/core/World.h"
-#include "platform/graphics/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"

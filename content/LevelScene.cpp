@@ -7,7 +7,7 @@
 #include "content/level/LevelCourses.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/LevelUi.h"
-#include "game/camera_controls/DravoCameraView.h"
+#include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelLinks.h"

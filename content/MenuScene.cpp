@@ -1,7 +1,7 @@
 #include "content/MenuScene.h"
 
 #include "content/SoundTable.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/GaragePage.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPages.h"

@@ -6,7 +6,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ChainVisual.h"
-#include "platform/vehicle/ChainSounds.h"
+#include "content/sound/ChainSounds.h"
 
 namespace content {
 
@@ -55,7 +55,7 @@ ChainParts BuildChainRig(tr::World& world, tr::Object& parent) {
   visual->linkLength = settings.linkSize.z;
   visual->mesh = &tr::Mesh::Get("chain links");
   look->AddComponent<tr::MeshRenderer>(visual->mesh, &Steel());
-  look->AddComponent<tr::ChainSounds>()->links = links;
+  look->AddComponent<ChainSounds>()->links = links;
   return parts;
 }
 

@@ -1,9 +1,9 @@
 // The play screen: what the player sees while driving.
 #include "content/DrivingControls.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/level/LevelUiParts.h"
-#include "game/camera_controls/DravoCameraView.h"
 #include "content/look/UiPictures.h"
+#include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelDashboard.h"
 #include "game/level/LevelLinks.h"

@@ -1,6 +1,6 @@
 // What covers everything else: the finish celebration, the loading overlay
 // and the screen fader.
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"

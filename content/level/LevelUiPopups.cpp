@@ -1,5 +1,5 @@
 // The four popups of the level scene, each a dimmed screen with a card.
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelComplete.h"

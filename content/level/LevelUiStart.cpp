@@ -1,6 +1,6 @@
 // The start of a level: the mission panel, the tips panel, the first-run
 // help and the 3-2-1 countdown.
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
 #include "platform/core/World.h"

@@ -8,7 +8,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
-#include "platform/vehicle/VehicleSounds.h"
+#include "content/sound/VehicleSounds.h"
 
 namespace content {
 
@@ -63,7 +63,7 @@ tr::VehicleController& FitVehicle(tr::Object& body, const BodyOutline& outline) 
   car->maxSpeed = outline.topSpeed;
   SizeRunningGear(car->tuning, outline);
   Draw(body, outline, car->tuning, *car);
-  body.AddComponent<tr::VehicleSounds>();
+  body.AddComponent<VehicleSounds>();
   return *car;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/vehicle/AIVehicleController.h"
 #include "platform/vehicle/VehicleController.h"
-#include "platform/vehicle/VehicleSounds.h"
+#include "content/sound/VehicleSounds.h"
 
 namespace content {
 
@@ -37,7 +37,7 @@ const std::array<RivalRow, 5> kRivals{{
 tr::Object* Rival(tr::World& world, tr::Object& parent, const RivalRow& row) {
   tr::Object* vehicle = world.CreateObject(std::string("AiVehicle") + row.name, &parent);
   tr::VehicleController& car = FitVehicle(*vehicle, row.body);
-  vehicle->GetComponent<tr::VehicleSounds>()->wind = false;  // the camera rides with the player
+  vehicle->GetComponent<VehicleSounds>()->wind = false;  // the camera rides with the player
   float rise = RestHeight(car.tuning) + kDropOnPlacing - kAnchorHeight;
   float reach = row.body.size.z * 0.5f + kBumperClearance;
   vehicle->AddComponent<tr::AIVehicleController>();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/VehicleCatalog.h"
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuSolid.h"
 #include "game/camera_controls/UIInputHandler.h"
 #include "game/menus/Upgrade.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/LevelSelection.h"

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/Menu.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "game/menus/EnterNamePage.h"
 #include "game/menus/ExitPage.h"

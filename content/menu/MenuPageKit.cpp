@@ -1,4 +1,4 @@
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Object.h"

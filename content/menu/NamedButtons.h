@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 
 namespace content::menu {
 

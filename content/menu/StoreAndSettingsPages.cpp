@@ -1,10 +1,10 @@
 #include <array>
 
-#include "content/level/LevelUiKit.h"
+#include "content/WidgetKit.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
+#include "game/menus/SettingsDravo.h"
 #include "game/menus/Store.h"
-#include "game/state/SettingsDravo.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"

@@ -12,7 +12,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/MeshWriter.h"
 #include "platform/graphics/WheelVisual.h"
-#include "platform/vehicle/VehicleLamps.h"
+#include "content/model/VehicleLamps.h"
 
 namespace content {
 
@@ -130,7 +130,7 @@ tr::VehicleParts BuildVehicleModel(tr::Object& vehicle, const VehicleDesign& des
     if (part == VehiclePart::Paint) parts.body = holder;
     if (part == VehiclePart::Glass) parts.cabin = holder;
   }
-  auto* lamps = vehicle.AddComponent<tr::VehicleLamps>();
+  auto* lamps = vehicle.AddComponent<VehicleLamps>();
   lamps->tailLamps = &TailLamps(vehicle);
   lamps->tailLamps->color = lamps->dim;
   lamps->beams = Beams(vehicle, look);

@@ -1,6 +1,6 @@
 #include "game/camera_controls/ButtonAnimation.h"
 
-#include "game/camera_controls/EaseSetting.h"
+#include "platform/core/EaseSetting.h"
 #include "platform/core/Object.h"
 #include "platform/core/Tween.h"
 

@@ -1,10 +1,10 @@
 #include "game/camera_controls/ControllsSound.h"
 
 #include "game/level/GameManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/graphics/AudioSource.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "game/camera_controls/EaseSetting.h"
 #include "game/level/GameManager.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
 #include "game/state/LiveCall.h"
+#include "platform/core/EaseSetting.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"

@@ -2,13 +2,13 @@
 // effects of the level controller.
 #include <string>
 
-#include "game/camera_controls/DravoCameraView.h"
+#include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/SceneActions.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Tween.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Image.h"

@@ -7,9 +7,9 @@
 #include "game/menus/LevelSelection.h"
 #include "game/menus/MenuSteps.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 

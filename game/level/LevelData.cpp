@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/camera_controls/DravoCameraView.h"
+#include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelLinks.h"
 #include "game/level/SceneActions.h"

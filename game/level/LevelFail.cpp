@@ -5,8 +5,8 @@
 #include "game/level/GameManager.h"
 #include "game/level/SceneActions.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 

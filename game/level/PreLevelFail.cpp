@@ -2,8 +2,8 @@
 
 #include "game/level/LevelData.h"
 #include "game/level/SceneActions.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 PreLevelFail* PreLevelFail::_instance = nullptr;

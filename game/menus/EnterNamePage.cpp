@@ -1,8 +1,8 @@
 #include "game/menus/EnterNamePage.h"
 
 #include "game/menus/MenuSteps.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

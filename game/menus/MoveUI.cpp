@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/camera_controls/EaseSetting.h"
+#include "platform/core/EaseSetting.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"

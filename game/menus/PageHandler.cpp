@@ -5,8 +5,8 @@
 #include "game/menus/MenuSteps.h"
 #include "game/state/AudioClipManager.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 PageHandler* PageHandler::_instance = nullptr;

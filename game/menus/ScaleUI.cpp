@@ -1,6 +1,6 @@
 #include "game/menus/ScaleUI.h"
 
-#include "game/camera_controls/EaseSetting.h"
+#include "platform/core/EaseSetting.h"
 #include "platform/core/Object.h"
 #include "platform/core/Tween.h"
 

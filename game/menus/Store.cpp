@@ -5,10 +5,10 @@
 
 #include "game/menus/MenuSteps.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 

@@ -1,10 +1,10 @@
 #include "game/menus/UpgradeHandHelp.h"
 
 #include "game/menus/MenuSteps.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Tween.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {

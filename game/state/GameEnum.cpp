@@ -1,6 +1,6 @@
 #include "game/state/GameEnum.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/state/GameEnumsData.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 int GameEnumsData::showAdFromIndex = 1;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/core/Asset.h"
 #include "platform/core/Component.h"
@@ -53,14 +54,21 @@ std::string FormatNumber(float value) {
 
 namespace {
 
-std::string Vec3Text(Vec3 v) {
-  return "(" + FormatNumber(v.x) + ", " + FormatNumber(v.y) + ", " + FormatNumber(v.z) + ")";
+// "(a, b, ...)", appended piece by piece: GCC 12 at -O3 flags `"(" + text`
+// with a false -Wrestrict.
+std::string TupleText(std::initializer_list<float> numbers) {
+  std::string out(1, '(');
+  for (float n : numbers) {
+    if (out.size() > 1) out += ", ";
+    out += FormatNumber(n);
+  }
+  out += ')';
+  return out;
 }
 
-std::string ColorText(Color c) {
-  return "(" + FormatNumber(c.r) + ", " + FormatNumber(c.g) + ", " + FormatNumber(c.b) + ", " +
-         FormatNumber(c.a) + ")";
-}
+std::string Vec3Text(Vec3 v) { return TupleText({v.x, v.y, v.z}); }
+
+std::string ColorText(Color c) { return TupleText({c.r, c.g, c.b, c.a}); }
 
 std::string ListText(const ValueList& list) {
   std::string out = "[";

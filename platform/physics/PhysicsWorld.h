@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PhysicsTypes.h"
 

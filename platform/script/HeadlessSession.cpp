@@ -8,10 +8,10 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/DataFolder.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/script/ScriptSession.h"
 #include "platform/script/SessionHooks.h"
 #include "platform/services/Services.h"

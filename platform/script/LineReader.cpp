@@ -17,7 +17,15 @@ bool IsDelimiter(char c) {
 bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built piece by piece: GCC 12 at -O3 flags `"\"" + text` with a false -Wrestrict.
+std::string Quote(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 }  // namespace
 

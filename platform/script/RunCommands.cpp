@@ -1,8 +1,8 @@
 // start [SCENE], wait SECONDS, frames N, call CLASS.OPERATION [ARG], back, app pause|resume.
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/BuiltinCommands.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/PathResolver.h"

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptValidator.h"

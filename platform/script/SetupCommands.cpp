@@ -1,8 +1,8 @@
 // seed N, store int|str KEY VALUE, set PATH VALUE, scene-set CLASS.FIELD VALUE.
 #include <limits>
 
-#include "platform/core/Engine.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/BuiltinCommands.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/PathResolver.h"

@@ -3,7 +3,7 @@
 // and its arguments begin with ARGS).
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/BuiltinCommands.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/ScriptError.h"
@@ -79,7 +79,11 @@ class EventCondition : public ScriptCondition {
   void Validate(const ScriptValidator& v) const override { v.TraceKind(kind); }
   std::string Describe() const override {
     std::string what = kind;
-    for (const Value& arg : args) what += " " + arg.ToString();
+    // Appended piece by piece: GCC 12 at -O3 flags `" " + text` with a false -Wrestrict.
+    for (const Value& arg : args) {
+      what += ' ';
+      what += arg.ToString();
+    }
     switch (mode) {
       case EventMode::Some: return "an event " + what + " since the last mark";
       case EventMode::None: return "no event " + what + " since the last mark";
@@ -108,7 +112,8 @@ class EventCondition : public ScriptCondition {
     for (const TraceEvent& event : session.EventsSinceMark()) {
       if (event.kind != kind) continue;
       if (shown++ == 3) return out + " ...";
-      out += (out.empty() ? "" : " ") + Trace::ToJson(event);
+      if (!out.empty()) out += ' ';
+      out += Trace::ToJson(event);
     }
     return out.empty() ? "no " + kind + " event" : out;
   }

@@ -10,14 +10,13 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DataFolder.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
-#include "platform/sdl/GameSounds.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/script/SessionHooks.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/script/SessionHooks.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/ScreenshotCommand.h"
 #include "platform/window/WindowLoops.h"
@@ -56,7 +55,6 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   KeyValueStore store((dataFolder / "progress.sqlite").string());
   Services services = MakeRecordingServices();
   window.SetToasts(AdaptServicesForWindow(services, interactive));
-  SynthesizeGameSounds(AssetLibrary::Get(), dataFolder / "sounds");
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
   SessionHooks installed(services, *audio, sink);
   int code = 0;

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <random>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ScriptSession.h"
 #include "platform/services/Services.h"
 #include "platform/window/GameWindow.h"

@@ -2,10 +2,10 @@
 // of each mode, the long view and the weather objects.
 #include <gtest/gtest.h>
 
-#include "game/camera_controls/DravoCameraView.h"
+#include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

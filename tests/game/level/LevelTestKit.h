@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace leveltest {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "MenuRig.h"
+#include "tests/game/menus/MenuTestKit.h"
 #include "game/menus/PageHandler.h"
+#include "game/menus/SettingsDravo.h"
 #include "game/menus/Store.h"
 #include "game/menus/Upgrade.h"
-#include "game/state/SettingsDravo.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -45,7 +45,7 @@ TEST_F(CoinsTest, CreditRefreshesEveryPageThatHasShownItself) {
 }
 
 TEST_F(CoinsTest, ASettingsPageNeverShownKeepsItsLabel) {
-  rig.settingsCoins->text = "-";
+  rig.settingsCoins->text = std::string("-");  // a literal assigned trips GCC 12 -O3 -Wrestrict
   Store::AddCoins(10);
   EXPECT_EQ(rig.settingsCoins->text, "-");
   EXPECT_EQ(rig.menuCoins->text, "10");

@@ -2,7 +2,7 @@
 // type's counter, choosing levels, page turns and the promotion.
 #include <gtest/gtest.h>
 
-#include "MenuRig.h"
+#include "tests/game/menus/MenuTestKit.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
 #include "game/menus/PageHandler.h"

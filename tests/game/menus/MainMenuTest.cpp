@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "MenuRig.h"
+#include "tests/game/menus/MenuTestKit.h"
 #include "game/ads/ZorvaneXMLReader.h"
 #include "game/level/GameManager.h"
 #include "game/menus/Menu.h"

@@ -2,7 +2,7 @@
 // while it is up, and its links report the scene they were pressed in.
 #include <gtest/gtest.h>
 
-#include "MenuRig.h"
+#include "tests/game/menus/MenuTestKit.h"
 #include "game/ads/ZorvaneXMLReader.h"
 #include "game/menus/EnterNamePage.h"
 #include "game/menus/ExitPage.h"

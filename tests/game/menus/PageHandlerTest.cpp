@@ -2,7 +2,7 @@
 // the store's way back to the page it was opened from.
 #include <gtest/gtest.h>
 
-#include "MenuRig.h"
+#include "tests/game/menus/MenuTestKit.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/LevelFail.h"
 #include "game/menus/LevelSelection.h"

@@ -5,8 +5,8 @@
 #include "game/state/AudioClipManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

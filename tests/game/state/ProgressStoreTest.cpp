@@ -6,8 +6,8 @@
 #include "game/menus/PageHandler.h"
 #include "game/state/GameEnum.h"
 #include "game/state/GameEnumsData.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Reflect.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {

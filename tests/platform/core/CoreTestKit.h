@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Register.h"
+#include "platform/engine/Engine.h"
 
 namespace tr::coretest {
 

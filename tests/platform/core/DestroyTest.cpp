@@ -2,7 +2,7 @@
 // class-wide live reference cleared.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/platform/core/CoreTestKit.h"
 
 namespace tr::coretest {

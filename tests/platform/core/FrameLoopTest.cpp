@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/platform/core/CoreTestKit.h"
 
 namespace tr::coretest {

@@ -2,7 +2,7 @@
 // at scene load and when objects are switched on and off mid-frame.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/platform/core/CoreTestKit.h"
 
 namespace tr::coretest {

@@ -1,7 +1,7 @@
 // Objects: identity, layers, activation, hierarchy and finding.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/platform/core/CoreTestKit.h"
 
 

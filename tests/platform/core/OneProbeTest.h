@@ -4,7 +4,7 @@
 // so each test starts from an object that is already live.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "tests/platform/core/CoreTestKit.h"
 
 namespace tr::coretest {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "tests/support/AllocationCount.h"
 

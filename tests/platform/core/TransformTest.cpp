@@ -2,8 +2,8 @@
 // direction conversions through rotated and stretched hierarchies.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
 #include "tests/platform/core/CoreTestKit.h"
 
 namespace tr {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Engine.h"
-#include "platform/graphics/AudioSource.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleEffect.h"

@@ -82,7 +82,7 @@ TEST_F(HeadlessSessionTest, SameScriptAndSeedGiveTheSameTraceByteForByte) {
 
 TEST_F(HeadlessSessionTest, TraceToStandardOutput) {
   tr::SessionOptions options = Options(Write("s.tscript", "start\ncall ScriptTarget.Beep 3\n"), 0);
-  options.tracePath = "-";
+  options.tracePath = std::string("-");  // a literal assigned trips GCC 12 -O3 -Wrestrict
   ::testing::internal::CaptureStdout();
   int code = Run(options);
   std::string out = ::testing::internal::GetCapturedStdout();

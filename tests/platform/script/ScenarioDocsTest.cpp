@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "content/Scenes.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptValidator.h"
 

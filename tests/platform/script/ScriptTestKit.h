@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Register.h"
 #include "platform/core/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace tr {

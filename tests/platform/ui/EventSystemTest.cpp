@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestScene.h"
+#include "tests/platform/ui/UiTestKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"

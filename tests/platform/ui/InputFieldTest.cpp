@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestScene.h"
+#include "tests/platform/ui/UiTestKit.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

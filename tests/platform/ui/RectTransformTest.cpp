@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "UiTestScene.h"
+#include "tests/platform/ui/UiTestKit.h"
 
 namespace tr::testing {
 namespace {

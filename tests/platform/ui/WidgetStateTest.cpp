@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "UiTestScene.h"
+#include "tests/platform/ui/UiTestKit.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

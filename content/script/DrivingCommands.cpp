@@ -1,0 +1,113 @@
+// input throttle|brake|steer|handbrake VALUE, autopilot on|off.
+// Both hold until changed, across scene loads: every frame, before the
+// physics steps, the held controls are written to the player's vehicle (the
+// record keyboard and pedals write, so every hook sees them), unless the
+// autopilot is on, which then drives it along the AI vehicle's course: on
+// the chain keeping pace with the AI vehicle, as rivals at full speed. A
+// session whose engine has no physics world gets one, so the level drives.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/script/DrivingTargets.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/script/LineReader.h"
+#include "platform/script/ScriptCommand.h"
+#include "platform/script/ScriptError.h"
+#include "platform/script/ScriptSession.h"
+#include "platform/vehicle/AIVehicleController.h"
+#include "platform/vehicle/Autopilot.h"
+#include "platform/vehicle/DrivingSession.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace tr {
+
+namespace {
+
+struct DrivingState {
+  std::map<std::string, float, std::less<>> held;
+  bool autopilot = false;
+  std::unique_ptr<PhysicsWorld> physics;  // only when the session brought none
+};
+
+// On the chain the two vehicles pass through each other; as rivals they collide.
+bool Chained(const VehicleController& player, const VehicleController& ai) {
+  return Physics::GetIgnoreLayerCollision(player.gameObject().layer(), ai.gameObject().layer());
+}
+
+void StartPilot(VehicleController& player, const World& world) {
+  AIVehicleController* driver = ScriptAiDriver(world);
+  if (!driver || !driver->path() || driver->path()->empty()) return;  // no course yet: next frame
+  VehicleController* ai = ScriptAiVehicle(world);
+  auto course = std::make_shared<const CoursePath>(*driver->path());
+  StartAutopilot(player, std::move(course), ai && Chained(player, *ai) ? ai : nullptr);
+}
+
+void Feed(DrivingState& state, const World& world) {
+  VehicleController* player = ScriptPlayerVehicle(world);
+  if (!player) return;
+  if (state.autopilot) {
+    Autopilot* pilot = player->gameObject().GetComponent<Autopilot>();
+    if (!pilot || !pilot->on()) StartPilot(*player, world);
+    return;
+  }
+  for (const auto& [control, value] : state.held) SetHeldInput(*player, control, value);
+}
+
+class InputCommand : public ScriptCommand {
+ public:
+  InputCommand(std::string controlName, float controlValue) : control(std::move(controlName)), value(controlValue) {}
+  void Run(ScriptSession& session) const override { session.State<DrivingState>().held[control] = value; }
+  std::string control;
+  float value;
+};
+
+std::unique_ptr<ScriptCommand> ParseInput(LineReader& in) {
+  std::string control = in.Word("throttle, brake, steer or handbrake");
+  if (control != "throttle" && control != "brake" && control != "steer" && control != "handbrake") {
+    throw ScriptError("expected throttle, brake, steer or handbrake, found \"" + control + "\"");
+  }
+  double value = in.Number("the input value");
+  double low = control == "steer" ? -1 : 0;
+  if (value < low || value > 1) {
+    throw ScriptError("expected " + control + " between " + FormatNumber(low) + " and 1, found " + FormatNumber(value));
+  }
+  return std::make_unique<InputCommand>(control, static_cast<float>(value));
+}
+
+class AutopilotCommand : public ScriptCommand {
+ public:
+  explicit AutopilotCommand(bool switchOn) : on(switchOn) {}
+  void Run(ScriptSession& session) const override {
+    session.State<DrivingState>().autopilot = on;
+    if (on) return;
+    if (VehicleController* player = ScriptPlayerVehicle(session.world())) StopAutopilot(*player);
+  }
+  bool on;
+};
+
+std::unique_ptr<ScriptCommand> ParseAutopilot(LineReader& in) {
+  std::string word = in.Word("on or off");
+  if (word != "on" && word != "off") throw ScriptError("expected on or off, found \"" + word + "\"");
+  return std::make_unique<AutopilotCommand>(word == "on");
+}
+
+void BeginSession(ScriptSession& session) {
+  DrivingState& state = session.State<DrivingState>();
+  if (!session.engine().physics()) state.physics = std::make_unique<PhysicsWorld>(session.engine());
+  session.AddFrameHook([&session, &state] { Feed(state, session.world()); });
+}
+
+[[maybe_unused]] const bool registered = [] {
+  ScriptRegistry& registry = ScriptRegistry::Get();
+  registry.AddCommand("input", &ParseInput);
+  registry.AddCommand("autopilot", &ParseAutopilot);
+  registry.AddTraceKind("joint-break");
+  registry.AddSessionStart(&BeginSession);
+  return true;
+}();
+
+}  // namespace
+}  // namespace tr

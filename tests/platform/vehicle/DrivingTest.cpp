@@ -1,0 +1,173 @@
+// The AI holds its top speed, waits behind its drive gate, and the chain
+// between two cars holds while they keep pace and breaks when the rear car
+// brakes hard. The layer-8 rule lets cars and links pass through each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/physics/ChainBuilder.h"
+#include "platform/physics/Joint.h"
+#include "platform/vehicle/AIVehicleController.h"
+#include "platform/vehicle/Autopilot.h"
+#include "tests/platform/vehicle/VehicleTestKit.h"
+
+namespace {
+
+using physics_test::VehicleScene;
+using tr::Vec3;
+
+std::shared_ptr<const tr::CoursePath> StraightPath() {
+  return std::make_shared<const tr::CoursePath>(std::vector<Vec3>{{0, 0, -40}, {0, 0, 1940}});
+}
+
+tr::AIVehicleController* Ai(tr::VehicleController* car, float maxSpeed) {
+  auto* ai = car->gameObject().AddComponent<tr::AIVehicleController>();
+  ai->SetPath(StraightPath());
+  ai->maxSpeed = maxSpeed;
+  return ai;
+}
+
+TEST(AiSpeedTest, ReachesAndHoldsItsTopSpeedOnAStraight) {
+  for (float top : {40.0f, 72.0f, 150.0f}) {
+    VehicleScene scene;
+    scene.Road(2000);
+    tr::VehicleController* car = scene.Car("Ai", {0, 1.0f, 0});
+    Ai(car, top);
+    ASSERT_TRUE(scene.RunUntil(40, [&] { return car->speed >= top - 2; })) << top << " km/h never reached";
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 250; ++i) {  // five seconds of holding
+      scene.Steps(1);
+      low = std::min(low, car->speed);
+      high = std::max(high, car->speed);
+    }
+    EXPECT_GT(low, top - 3) << top;
+    EXPECT_LT(high, top + 3) << top;
+    EXPECT_NEAR(car->transform().position().x, 0.0f, 0.5f) << "keeps to the line";
+  }
+}
+
+TEST(AiGateTest, StandsUntilTheGateOpensAndHearsTheFirstThrottle) {
+  VehicleScene scene;
+  scene.Road(600);
+  tr::VehicleController* car = scene.Car("Ai", {0, 1.0f, 0});
+  tr::AIVehicleController* ai = Ai(car, 60);
+  bool open = false;
+  ai->driveGate = [&open] { return open; };
+  int throttleFrames = 0;
+  tr::VehicleController::onThrottle = [&](tr::VehicleController& v) { throttleFrames += &v == car; };
+  scene.Steps(150);
+  EXPECT_LT(std::fabs(car->speed), 0.5f);
+  EXPECT_EQ(throttleFrames, 0);
+  open = true;
+  scene.Steps(150);
+  EXPECT_GT(car->speed, 30.0f);
+  EXPECT_GT(throttleFrames, 0);
+  tr::VehicleController::onThrottle = nullptr;
+}
+
+// Player behind, AI ahead, 8 m of chain over the 6.4 m between the player's front and the AI's rear.
+class ChainDriveTest : public ::testing::Test {
+ protected:
+  ChainDriveTest() {
+    scene.Road(1000);
+    player = scene.Car("Player", {0, 1.0f, 0}, 8);
+    ai = scene.Car("AiCar", {0, 1.0f, 11}, 8);
+    scene.physics.IgnoreLayerCollision(8, 8, true);
+    tr::Object* left = scene.world().CreateObject("ChainJointLeft", &player->gameObject());
+    left->transform.SetLocalPosition({0, -0.35f, 2.3f});  // bumper height: the slack chain lies on the road
+    tr::Object* right = scene.world().CreateObject("ChainJointRight", &ai->gameObject());
+    right->transform.SetLocalPosition({0, -0.35f, -2.3f});
+    chain = scene.world().CreateObject("Chain");
+    tr::ChainBuilder::Build(scene.world(), *chain, *left, *right);
+    aiDriver = Ai(ai, 65);
+    playerDriver = Ai(player, 65);
+  }
+  int JointsLeft() const {
+    int n = 0;
+    for (tr::Object* link : chain->children()) n += link->GetComponent<tr::Joint>() != nullptr;
+    return n;
+  }
+  VehicleScene scene;
+  tr::VehicleController* player;
+  tr::VehicleController* ai;
+  tr::Object* chain;
+  tr::AIVehicleController* aiDriver;
+  tr::AIVehicleController* playerDriver;
+};
+
+TEST_F(ChainDriveTest, HoldsWhileBothDriveAtTheSameSpeed) {
+  scene.Steps(600);
+  EXPECT_GT(ai->speed, 60.0f);
+  EXPECT_EQ(JointsLeft(), 20);
+  for (tr::Object* link : chain->children()) {
+    EXPECT_GT(link->transform.position().z, player->transform().position().z) << link->name;
+    EXPECT_LT(link->transform.position().z, ai->transform().position().z) << link->name;
+    EXPECT_GT(link->transform.position().y, -0.1f) << link->name << " sank into the road";
+  }
+}
+
+TEST_F(ChainDriveTest, BreaksWhenTheRearCarBrakesHard) {
+  ASSERT_TRUE(scene.RunUntil(20, [&] { return ai->speed > 63 && player->speed > 63; }));
+  ASSERT_EQ(JointsLeft(), 20);
+  playerDriver->SetEnabled(false);
+  player->input = tr::DriveInput();
+  player->input.brake = 1;
+  EXPECT_TRUE(scene.RunUntil(3, [&] { return JointsLeft() < 20; })) << "chain never broke";
+}
+
+TEST_F(ChainDriveTest, AutopilotKeepsPaceOnceItsThrottleStartsTheAi) {
+  playerDriver->SetEnabled(false);
+  auto* autopilot = player->gameObject().AddComponent<tr::Autopilot>();
+  autopilot->SetPath(StraightPath());
+  autopilot->KeepPaceWith(ai);
+  autopilot->SetOn(true);
+  bool started = false;
+  aiDriver->driveGate = [&started] { return started; };
+  tr::VehicleController::onThrottle = [&](tr::VehicleController&) { started = true; };
+  scene.Steps(750);
+  tr::VehicleController::onThrottle = nullptr;
+  EXPECT_TRUE(started);
+  EXPECT_GT(ai->speed, 60.0f);
+  EXPECT_NEAR(player->speed, ai->speed, 4.0f);
+  EXPECT_EQ(JointsLeft(), 20);
+}
+
+TEST(LayerRuleTest, CarsAndLinksPassThroughEachOtherOnlyInChainMode) {
+  for (bool chainMode : {true, false}) {
+    VehicleScene scene;
+    scene.Road(300);
+    scene.physics.IgnoreLayerCollision(8, 8, chainMode);
+    tr::Object* left = scene.StaticBox("PostLeft", {-4, 0.3f, 30}, {0.2f, 0.2f, 0.2f});
+    tr::Object* right = scene.StaticBox("PostRight", {4, 0.3f, 30}, {0.2f, 0.2f, 0.2f});
+    left->GetComponent<tr::BoxCollider>()->SetEnabled(false);
+    right->GetComponent<tr::BoxCollider>()->SetEnabled(false);
+    tr::Object* chain = scene.world().CreateObject("Chain");
+    tr::ChainSettings settings;
+    settings.breakForce = FLT_MAX;
+    tr::ChainBuilder::Build(scene.world(), *chain, *left, *right, settings);
+    tr::VehicleController* car = scene.Car("Car", {0, 1.0f, 0}, 8);
+    auto* ai = Ai(car, 40);
+    ai->probeHeight = -10;  // no braking for the chain: it is what the car must cross
+    scene.Steps(100);
+    float restHeight = car->transform().position().y, highest = restHeight;
+    ASSERT_TRUE(scene.RunUntil(15, [&] {
+      highest = std::max(highest, car->transform().position().y);
+      return car->transform().position().z > 45;
+    }));
+    if (chainMode) EXPECT_LT(highest - restHeight, 0.03f) << "wheels and body ignore the links";
+    else EXPECT_GT(highest - restHeight, 0.05f) << "the wheels ride over the links";
+    // A loose link dropped on the roof rests there only when the pair collides.
+    car->canControl = false;
+    car->SetSpeed(0);
+    scene.Steps(20);
+    tr::Rigidbody* loose = scene.Box("Loose", car->transform().position() + Vec3{0, 1.5f, 0}, {0.3f, 0.3f, 0.3f}, 5);
+    loose->gameObject().SetLayer(8);
+    scene.Steps(60);
+    float above = loose->transform().position().y - car->transform().position().y;
+    if (chainMode) EXPECT_LT(above, 0.0f);
+    else EXPECT_GT(above, 0.3f);
+  }
+}
+
+}  // namespace
