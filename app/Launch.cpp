@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -51,6 +52,7 @@ int RunInWindow(const LaunchOptions& options) {
   window.tracePath = options.tracePath;
   window.dataDir = options.dataDir;
   window.seed = options.seed;
+  if (options.windowSize) std::sscanf(options.windowSize->c_str(), "%dx%d", &window.width, &window.height);
   // The window plays the game's sounds, made here because they are content,
   // and kept in the player's data folder so the next start reads them back.
   tr::SynthesizeGameSounds(tr::AssetLibrary::Get(), SoundFolder(options));
