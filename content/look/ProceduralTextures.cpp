@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Asset.h"
+#include "platform/core/TileNoise.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 
@@ -25,7 +26,7 @@ float Hash(int x, int y, unsigned seed) {
 float Fractal(float x, float y, int period, unsigned seed, int octaves) {
   float sum = 0, weight = 0, amplitude = 1;
   for (int o = 0; o < octaves; ++o) {
-    sum += TileNoise(x, y, period << o, seed + static_cast<unsigned>(o)) * amplitude;
+    sum += tr::TileNoise(x, y, period << o, seed + static_cast<unsigned>(o)) * amplitude;
     weight += amplitude;
     amplitude *= 0.5f;
   }
@@ -132,18 +133,6 @@ void PaintPicture(tr::Sprite& picture, Painter painter) {
 }
 
 }  // namespace
-
-float TileNoise(float x, float y, int period, unsigned seed) {
-  float fx = x * static_cast<float>(period), fy = y * static_cast<float>(period);
-  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-  float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
-  auto wrap = [period](int v) { return ((v % period) + period) % period; };
-  float a = Hash(wrap(x0), wrap(y0), seed), b = Hash(wrap(x0 + 1), wrap(y0), seed);
-  float c = Hash(wrap(x0), wrap(y0 + 1), seed), d = Hash(wrap(x0 + 1), wrap(y0 + 1), seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
 
 const tr::Sprite* TextureOf(SurfaceTexture texture) {
   const TextureRow& row = kTextures[static_cast<size_t>(texture)];

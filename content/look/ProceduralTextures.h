@@ -23,7 +23,4 @@ const tr::Material& RoadMaterial(float roadWidth);
 // A lit material of that colour carrying the detail picture, shared by every surface asking the same.
 const tr::Material& DetailMaterial(SurfaceTexture texture, tr::Color colour);
 
-// 0..1 tileable value noise of `period` cells across, at a point in 0..1 (for tests of the painter).
-float TileNoise(float x, float y, int period, unsigned seed);
-
 }  // namespace content

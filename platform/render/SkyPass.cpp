@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/TileNoise.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RenderSettings.h"
@@ -22,26 +23,6 @@ constexpr int kRows = 16;
 constexpr int kCloudSize = 128;
 constexpr float kCloudCover = 0.52f;  // share of the sky the clouds may cover
 constexpr float kCloudSpeed = 0.004f;  // picture widths a second
-
-float Lattice(int x, int y, int period, unsigned seed) {
-  auto h = static_cast<unsigned>((x % period + period) % period) * 374761393u +
-           static_cast<unsigned>((y % period + period) % period) * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
-
-// Smooth noise that tiles across the picture, `period` cells a side.
-float CloudNoise(float x, float y, int period, unsigned seed) {
-  float fx = x * static_cast<float>(period), fy = y * static_cast<float>(period);
-  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-  float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
-  float a = Lattice(x0, y0, period, seed), b = Lattice(x0 + 1, y0, period, seed);
-  float c = Lattice(x0, y0 + 1, period, seed), d = Lattice(x0 + 1, y0 + 1, period, seed);
-  float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
-  return top + (bottom - top) * ty;
-}
 
 }  // namespace
 
@@ -101,7 +82,7 @@ void SkyPass::PaintClouds() {
   for (int y = 0; y < kCloudSize; ++y) {
     for (int x = 0; x < kCloudSize; ++x) {
       float u = static_cast<float>(x) / kCloudSize, v = static_cast<float>(y) / kCloudSize;
-      float n = CloudNoise(u, v, 4, 1) * 0.55f + CloudNoise(u, v, 8, 2) * 0.28f + CloudNoise(u, v, 16, 3) * 0.17f;
+      float n = TileNoise(u, v, 4, 1) * 0.55f + TileNoise(u, v, 8, 2) * 0.28f + TileNoise(u, v, 16, 3) * 0.17f;
       pixels[static_cast<size_t>(y * kCloudSize + x)] = static_cast<unsigned char>(std::lround(n * 255));
     }
   }

@@ -4,6 +4,7 @@
 
 #include "content/look/ProceduralTextures.h"
 #include "platform/core/Asset.h"
+#include "platform/core/TileNoise.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 TEST(ProceduralTexturesTest, NoiseTilesAcrossBothEdges) {
   for (float t : {0.0f, 0.13f, 0.5f, 0.77f}) {
-    EXPECT_NEAR(content::TileNoise(0, t, 8, 3), content::TileNoise(1, t, 8, 3), 1e-5f);
-    EXPECT_NEAR(content::TileNoise(t, 0, 8, 3), content::TileNoise(t, 1, 8, 3), 1e-5f);
+    EXPECT_NEAR(tr::TileNoise(0, t, 8, 3), tr::TileNoise(1, t, 8, 3), 1e-5f);
+    EXPECT_NEAR(tr::TileNoise(t, 0, 8, 3), tr::TileNoise(t, 1, 8, 3), 1e-5f);
   }
 }
 
