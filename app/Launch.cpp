@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "content/Scenes.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/Value.h"
 #include "platform/script/HeadlessSession.h"
 #ifdef TETHER_HAS_WINDOW
 #include "platform/window/WindowApp.h"
@@ -61,6 +63,24 @@ int RunInWindow(const LaunchOptions& options) {
 #endif
 
 }  // namespace
+
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return seed;
+}
+
+std::string CheckTimes(const LaunchOptions& options) {
+  // A day of game time before a screenshot is already more than anyone waits for one.
+  constexpr double maxAfter = 24 * 60 * 60;
+  if (!(options.screenshotAfter >= 0 && options.screenshotAfter <= maxAfter)) {
+    return "--after takes seconds from 0 to " + tr::FormatNumber(maxAfter) + ", found " +
+           tr::FormatNumber(options.screenshotAfter);
+  }
+  return "";
+}
 
 int Launch(const LaunchOptions& options) {
   if (options.checkLevel) return RunLevelCheck(*options.checkLevel, options.withoutChain, options.seed.value_or(0));

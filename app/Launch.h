@@ -22,4 +22,9 @@ struct LaunchOptions {
 
 int Launch(const LaunchOptions& options);
 
+// The seed written in decimal, or nothing for a sign, a fraction or a value past 64 bits.
+std::optional<std::uint64_t> ParseSeed(const std::string& text);
+// "" when the times on the command line can be waited out, else what is wrong.
+std::string CheckTimes(const LaunchOptions& options);
+
 }  // namespace app

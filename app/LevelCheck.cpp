@@ -3,10 +3,16 @@
 #include <iostream>
 
 #include "content/level/CourseCheck.h"
+#include "content/level/LevelEnvironment.h"
 
 namespace app {
 
 int RunLevelCheck(int level, bool withoutChain, std::uint64_t seed) {
+  if (level < 1 || level > content::kLevelCount) {
+    std::cerr << "tether: --check-level takes a level from 1 to " << content::kLevelCount << ", found " << level
+              << '\n';
+    return 2;
+  }
   content::CourseCheckResult result = content::CheckCourse(level, withoutChain, seed);
   content::PrintCourseCheck(result, std::cout);
   return result.exitCode;

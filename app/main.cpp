@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.scriptPath, "Run a scripted session");
   cli.add_option("--trace", options.tracePath, "Write the session trace here (- for standard output)");
   cli.add_option("--data-dir", options.dataDir, "Keep progress and logs in this folder");
-  cli.add_option("--seed", options.seed, "Random seed of the session");
+  std::optional<std::string> seedText;
+  cli.add_option("--seed", seedText, "Random seed of the session (0 to 2^64-1)");
   cli.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window, then quit");
   cli.add_option("--after", options.screenshotAfter, "Seconds of game time before the screenshot");
   cli.add_option("--check-level", options.checkLevel, "Play level N headless on the autopilot and report the outcome");
@@ -36,6 +37,16 @@ int main(int argc, char** argv) {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
+  }
+  std::string problem;
+  if (seedText) {
+    options.seed = app::ParseSeed(*seedText);
+    if (!options.seed) problem = "--seed takes a whole number from 0 to 18446744073709551615, found \"" + *seedText + "\"";
+  }
+  if (problem.empty()) problem = app::CheckTimes(options);
+  if (!problem.empty()) {
+    std::cerr << "tether: " << problem << '\n';
+    return 2;
   }
   return app::Launch(options);
 }

@@ -13,6 +13,6 @@ if(TETHER_SANITIZE)
   # The sanitizers defeat g++'s flow analysis: std::regex and std::optional
   # then raise false "maybe uninitialised" warnings.
   target_compile_options(tether_warnings INTERFACE -Wno-maybe-uninitialized)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

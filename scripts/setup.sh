@@ -10,6 +10,7 @@ packages=(
   libpugixml-dev libcurl4-openssl-dev libsqlite3-dev libstb-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libre2-dev libfreetype-dev
   xvfb xauth libgl1-mesa-dri mesa-utils fonts-dejavu-core
 )
 

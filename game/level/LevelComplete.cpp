@@ -39,8 +39,8 @@ int LevelComplete::RewardOf(int level) {
 
 void LevelComplete::OnEnable() {
   isLevelComplete = true;
-  int coins = tr::Store().GetInt(GameEnum::totalCoins);
-  tr::Store().SetInt(GameEnum::totalCoins, coins + RewardOf(SceneActions::SelectedLevel()));
+  // Every coin change goes through the store's saturating add, this payment too.
+  tr::Store().AddInt(GameEnum::totalCoins, RewardOf(SceneActions::SelectedLevel()));
   UpdateCoinText();
   Invoke("AdStep", 1);
   if (!shownBefore_) FirstShowing();

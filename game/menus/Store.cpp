@@ -1,11 +1,9 @@
 #include "game/menus/Store.h"
 
-#include <limits>
 #include <string>
 
 #include "game/menus/MenuSteps.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Register.h"
 #include "platform/engine/Engine.h"
@@ -15,16 +13,6 @@
 Store* Store::_instance = nullptr;
 
 namespace {
-
-// A balance that would leave the 32-bit range stays at its end (logged) rather than wrapping.
-int Credit(int balance, int coins) {
-  long long sum = static_cast<long long>(balance) + coins;
-  constexpr long long kMax = std::numeric_limits<int>::max();
-  constexpr long long kMin = std::numeric_limits<int>::min();
-  if (sum <= kMax && sum >= kMin) return static_cast<int>(sum);
-  tr::Log::Warn("coin balance " + std::to_string(balance) + " + " + std::to_string(coins) + " out of range; capped");
-  return static_cast<int>(sum > kMax ? kMax : kMin);
-}
 
 // Only the controller's own class-wide reference counts: a page that has not
 // set it yet has no label worth refreshing.
@@ -40,8 +28,8 @@ void RefreshLabelOf(std::string_view className) {
 }  // namespace
 
 void Store::AddCoins(int coins) {
-  tr::KeyValueStore& store = tr::Store();
-  store.SetInt(GameEnum::totalCoins, Credit(store.GetInt(GameEnum::totalCoins), coins));
+  // The store's own saturating add: one transaction, never wrapping past the 32-bit range.
+  tr::Store().AddInt(GameEnum::totalCoins, coins);
   for (std::string_view owner : kCoinLabelOwners) RefreshLabelOf(owner);
 }
 

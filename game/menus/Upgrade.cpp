@@ -193,22 +193,37 @@ void Upgrade::BuyClick(int index) {
     tr::Log::Warn("no vehicle " + std::to_string(index) + " to buy");
     return;
   }
-  std::string ownership = tr::Store().GetString(GameEnum::vehiclePurchased);
   // A second dispatch of a quick double tap must not charge for the same vehicle twice.
-  if (GameEnum::IsVehicleOwned(ownership, index)) return;
+  if (GameEnum::IsVehicleOwned(tr::Store().GetString(GameEnum::vehiclePurchased), index)) return;
   int price = index == carIndex ? vehicleCost : kNotForSale;
   if (index != carIndex) tr::Log::Warn("only the vehicle on the stand can be bought");
   if (totalCoins < price) return;
-  // A stored string of another length is padded rather than written past its end.
-  if (static_cast<int>(ownership.size()) <= index) ownership.resize(std::max(index + 1, GameEnum::totalVehicles), '0');
-  ownership[index] = '1';
-  tr::Store().SetString(GameEnum::vehiclePurchased, ownership);
+  bool bought = Purchase(index, price);
   vehiclePurchasedStr = tr::Store().GetString(GameEnum::vehiclePurchased);
-  totalCoins -= price;
-  tr::Store().SetInt(GameEnum::totalCoins, totalCoins);
-  GameEnum::SetLatestVehicleUnlocked(index);
+  totalCoins = tr::Store().GetInt(GameEnum::totalCoins);
   UpdateCoinText();
+  if (!bought) {
+    tr::Log::Error("the purchase of vehicle " + std::to_string(index) + " did not go through");
+    return;
+  }
   CarUnlockCheck(index);
+}
+
+// The vehicle and its price land together or not at all, whatever the disk or
+// another copy of the game does meanwhile: both are read again inside.
+bool Upgrade::Purchase(int index, int price) {
+  tr::KeyValueStore& store = tr::Store();
+  return store.Update([&] {
+    std::string ownership = store.GetString(GameEnum::vehiclePurchased);
+    if (GameEnum::IsVehicleOwned(ownership, index) || store.GetInt(GameEnum::totalCoins) < price) return false;
+    // A stored string of another length is padded rather than written past its end.
+    if (static_cast<int>(ownership.size()) <= index) ownership.resize(std::max(index + 1, GameEnum::totalVehicles), '0');
+    ownership[index] = '1';
+    store.SetString(GameEnum::vehiclePurchased, ownership);
+    store.AddInt(GameEnum::totalCoins, -price);
+    GameEnum::SetLatestVehicleUnlocked(index);
+    return true;
+  });
 }
 
 void Upgrade::SelectClick() {

@@ -77,6 +77,7 @@ class Upgrade : public tr::Component {
   void Start() override;
 
  private:
+  bool Purchase(int index, int price);  // one store transaction; false when nothing landed
   int CarCount() const { return static_cast<int>(myCars.size()); }
   void ShowCar(int index, bool shown) const;
   void DipStand() const;

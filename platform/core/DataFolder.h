@@ -6,6 +6,11 @@
 
 namespace tr {
 
+// The files the game keeps in its data folder.
+inline constexpr const char* kStoreFileName = "progress.sqlite";
+inline constexpr const char* kLogFileName = "tether.log";
+inline constexpr const char* kFolderLockName = "tether.lock";
+
 // Where the game keeps the player's store, logs and downloaded content.
 // With `overrideDir` (--data-dir) that folder is used as given; otherwise
 // $XDG_DATA_HOME/tether-rush, or $HOME/.local/share/tether-rush when

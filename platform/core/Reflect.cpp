@@ -39,10 +39,10 @@ std::string FieldType::Describe() const {
   switch (kind) {
     case FieldKind::Bool: return "bool";
     case FieldKind::Int: return "integer";
-    case FieldKind::Float: return "number";
+    case FieldKind::Float: return limit > 0 ? "number within ±" + FormatNumber(limit) : "number";
     case FieldKind::String: return "text";
     case FieldKind::Enum: return "enumeration " + enumInfo->name + " (" + enumInfo->Describe() + ")";
-    case FieldKind::Vec3: return "vector";
+    case FieldKind::Vec3: return limit > 0 ? "vector with parts within ±" + FormatNumber(limit) : "vector";
     case FieldKind::Color: return "colour";
     case FieldKind::Object: return "object reference";
     case FieldKind::Component: return "reference to " + componentClass()->name;
@@ -59,9 +59,10 @@ bool Fail(std::string& error, const FieldType& type, const Value& in) {
   return false;
 }
 
-// Whole, and small enough to convert without overflow.
-bool IsWholeNumber(const Value& in, double limit) {
-  return in.IsNumber() && std::floor(in.AsNumber()) == in.AsNumber() && std::fabs(in.AsNumber()) <= limit;
+// Within the field's limit when it has one (and so finite). Fields without
+// one leave non-finite values to their setters' own guards.
+bool InLimit(const FieldType& type, double value) {
+  return type.limit <= 0 || (std::isfinite(value) && std::fabs(value) <= type.limit);
 }
 
 bool CoerceEnum(const FieldType& type, const Value& in, Value& out, std::string& error) {
@@ -127,6 +128,7 @@ bool CoerceValue(const FieldType& type, const Value& in, Value& out, std::string
       return true;
     case FieldKind::Float:
       if (!in.IsNumber()) return Fail(error, type, in);
+      if (!InLimit(type, in.AsNumber())) return Fail(error, type, in);
       out = Value(in.AsNumber());
       return true;
     case FieldKind::String:
@@ -136,6 +138,8 @@ bool CoerceValue(const FieldType& type, const Value& in, Value& out, std::string
     case FieldKind::Enum: return CoerceEnum(type, in, out, error);
     case FieldKind::Vec3:
       if (!in.Is<Vec3>()) return Fail(error, type, in);
+      if (!InLimit(type, in.As<Vec3>().x) || !InLimit(type, in.As<Vec3>().y) || !InLimit(type, in.As<Vec3>().z))
+        return Fail(error, type, in);
       out = in;
       return true;
     case FieldKind::Color:

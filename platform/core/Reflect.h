@@ -33,6 +33,9 @@ struct FieldType {
   const EnumInfo* enumInfo = nullptr;              // Enum
   const ClassInfo* (*componentClass)() = nullptr;  // Component: the referenced class
   std::shared_ptr<const FieldType> element;        // List
+  // Float and Vec3: the largest magnitude a written value (each part of a
+  // vector) may have, so also finite; 0 for no limit.
+  double limit = 0;
   std::string Describe() const;
   static FieldType Of(FieldKind fieldKind) {
     FieldType type;

@@ -54,6 +54,13 @@ class Registrar {
     return *this;
   }
 
+  // Bounds the field registered last: a written value past ±maxMagnitude is
+  // refused with an error saying the range (speeds, positions, forces).
+  Registrar& Within(double maxMagnitude) {
+    info_.fields.back().type.limit = maxMagnitude;
+    return *this;
+  }
+
   // A field read and written through accessors, so setting it runs the setter's side effects.
   template <class M, class Setter>
   Registrar& Property(std::string name, M (T::*getter)() const, Setter setter) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Object.h"
+#include "platform/core/PhysicalLimits.h"
 
 namespace tr {
 
@@ -24,6 +25,10 @@ std::uint64_t Transform::WorldVersion() const {
 }
 
 void Transform::SetLocalPosition(Vec3 value) {
+  if (!WithinMagnitude(value, kMaxCoordinate)) {
+    AcceptMagnitude(value, kMaxCoordinate, "position of " + gameObject().name);  // logs it
+    return;
+  }
   localPosition_ = value;
   MarkChanged();
 }

@@ -34,6 +34,10 @@ double Value::AsNumber() const {
   return 0.0;
 }
 
+bool IsWholeNumber(const Value& in, double limit) {
+  return in.IsNumber() && std::floor(in.AsNumber()) == in.AsNumber() && std::fabs(in.AsNumber()) <= limit;
+}
+
 std::string FormatNumber(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

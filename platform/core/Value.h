@@ -52,4 +52,8 @@ struct Value {
 std::string FormatNumber(double value);
 std::string FormatNumber(float value);
 
+// A whole number no larger in size than `limit`, so it converts to an integer
+// type of that range without overflow (a cast past the range is undefined).
+bool IsWholeNumber(const Value& in, double limit);
+
 }  // namespace tr

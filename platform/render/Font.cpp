@@ -1,8 +1,10 @@
 #include "platform/render/Font.h"
 
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,7 +15,8 @@ namespace {
 constexpr float kBakeSizes[] = {18, 36, 72};
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasHeight = 2048;
-
+// Font files past this size are not fonts anyone ships for a UI.
+constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
 std::vector<char32_t> Codepoints() {
   std::vector<char32_t> all;
   for (char32_t c = 32; c < 127; ++c) all.push_back(c);
@@ -23,6 +26,74 @@ std::vector<char32_t> Codepoints() {
     all.push_back(c);
   }
   return all;
+}
+
+// FreeType holds its own state per library; one for the whole load keeps the
+// atlas build free of process-wide state.
+struct FreeTypeLibrary {
+  FreeTypeLibrary() { ok = FT_Init_FreeType(&library) == 0; }
+  ~FreeTypeLibrary() {
+    if (ok) FT_Done_FreeType(library);
+  }
+  FT_Library library = nullptr;
+  bool ok = false;
+};
+
+struct FaceHandle {
+  ~FaceHandle() {
+    if (face) FT_Done_Face(face);
+  }
+  FT_Face face = nullptr;
+};
+
+// Glyphs go left to right in rows as tall as their tallest, a pixel apart.
+struct ShelfPacker {
+  int x = 0, y = 0, rowHeight = 0;
+  bool Place(int width, int height, int& atX, int& atY) {
+    if (width > kAtlasWidth || height > kAtlasHeight) return false;
+    if (x + width > kAtlasWidth) {
+      x = 0;
+      y += rowHeight + 1;
+      rowHeight = 0;
+    }
+    if (y + height > kAtlasHeight) return false;
+    atX = x;
+    atY = y;
+    x += width + 1;
+    rowHeight = std::max(rowHeight, height);
+    return true;
+  }
+};
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// One glyph rendered at the face's current size into the atlas; not present
+// when FreeType refuses it or it comes out larger than a glyph can be.
+Font::Packed RenderGlyph(FT_Face face, char32_t codepoint, float size, ShelfPacker& packer,
+                         std::vector<unsigned char>& atlas) {
+  Font::Packed packed{};
+  FT_UInt index = FT_Get_Char_Index(face, codepoint);
+  if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return packed;
+  const FT_Bitmap& bitmap = face->glyph->bitmap;
+  const int width = static_cast<int>(bitmap.width), rows = static_cast<int>(bitmap.rows);
+  const int limit = static_cast<int>(size) * 4;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || width > limit || rows > limit) return packed;
+  int atX = 0, atY = 0;
+  if (!packer.Place(width, rows, atX, atY)) return packed;
+  for (int row = 0; row < rows; ++row) {
+    const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    std::copy_n(source, width, atlas.begin() + static_cast<std::ptrdiff_t>(atY + row) * kAtlasWidth + atX);
+  }
+  const auto x0 = static_cast<float>(face->glyph->bitmap_left);
+  const auto y0 = static_cast<float>(-face->glyph->bitmap_top);
+  packed = {x0, y0, x0 + static_cast<float>(width), y0 + static_cast<float>(rows),
+            static_cast<float>(atX) / kAtlasWidth, static_cast<float>(atY) / kAtlasHeight,
+            static_cast<float>(atX + width) / kAtlasWidth, static_cast<float>(atY + rows) / kAtlasHeight,
+            static_cast<float>(face->glyph->advance.x) / 64.0f, true};
+  return packed;
 }
 
 }  // namespace
@@ -43,55 +114,94 @@ char32_t NextCodepoint(std::string_view text, size_t& at) {
   return value;
 }
 
-bool Font::Load(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  stbtt_fontinfo info;
-  if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-    error = "cannot read the font \"" + path + "\"" + (data.empty() ? " (missing or empty)" : " (not a TrueType font)");
-    return false;
-  }
-  int ascent = 0, descent = 0, gap = 0;
-  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-  float perEm = stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
-  ascent_ = static_cast<float>(ascent) * perEm;
-  descent_ = static_cast<float>(-descent) * perEm;
-  lineGap_ = static_cast<float>(gap) * perEm;
+void Font::Clear() {
+  codepoints_.clear();
+  glyphs_.clear();
+  bakeSizes_.clear();
+  atlas_.clear();
+  atlasWidth_ = atlasHeight_ = 0;
+  fallback_ = -1;
+}
 
-  codepoints_ = Codepoints();
-  std::vector<int> asInts(codepoints_.begin(), codepoints_.end());
-  std::vector<std::vector<stbtt_packedchar>> packed(std::size(kBakeSizes), std::vector<stbtt_packedchar>(codepoints_.size()));
-  std::vector<stbtt_pack_range> ranges(std::size(kBakeSizes));
-  for (size_t i = 0; i < ranges.size(); ++i) {
-    ranges[i] = {};
-    ranges[i].font_size = STBTT_POINT_SIZE(kBakeSizes[i]);
-    ranges[i].array_of_unicode_codepoints = asInts.data();
-    ranges[i].num_chars = static_cast<int>(asInts.size());
-    ranges[i].chardata_for_range = packed[i].data();
-  }
-  atlas_.assign(static_cast<size_t>(kAtlasWidth) * kAtlasHeight, 0);
-  stbtt_pack_context pack;
-  stbtt_PackBegin(&pack, atlas_.data(), kAtlasWidth, kAtlasHeight, 0, 1, nullptr);
-  int ok = stbtt_PackFontRanges(&pack, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
-  stbtt_PackEnd(&pack);
-  if (!ok) {
-    atlas_.clear();
-    error = "the font atlas is too small for \"" + path + "\"";
+bool Font::Load(const std::string& path, std::string& error) {
+  Clear();
+  std::error_code sizeError;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, sizeError);
+  if (sizeError || bytes == 0 || bytes > kMaxFontBytes) {
+    error = "cannot read the font \"" + path + "\" (missing, empty or too large)";
     return false;
   }
+  const std::vector<unsigned char> data = ReadFile(path);
+  FreeTypeLibrary freetype;
+  FaceHandle handle;
+  if (!freetype.ok || data.size() != bytes ||
+      FT_New_Memory_Face(freetype.library, data.data(), static_cast<FT_Long>(data.size()), 0, &handle.face) != 0 ||
+      !FT_IS_SCALABLE(handle.face) || handle.face->units_per_EM == 0 ||
+      FT_Select_Charmap(handle.face, FT_ENCODING_UNICODE) != 0) {
+    error = "cannot read the font \"" + path + "\" (not a usable TrueType or OpenType font)";
+    return false;
+  }
+  FT_Face face = handle.face;
+  const float perEm = 1.0f / static_cast<float>(face->units_per_EM);
+  ascent_ = static_cast<float>(face->ascender) * perEm;
+  descent_ = static_cast<float>(-face->descender) * perEm;
+  lineGap_ = std::max(0.0f, static_cast<float>(face->height) * perEm - ascent_ - descent_);
+
+  std::vector<char32_t> codepoints = Codepoints();
+  std::vector<unsigned char> atlas(static_cast<size_t>(kAtlasWidth) * kAtlasHeight, 0);
+  ShelfPacker packer;
+  std::vector<std::vector<Packed>> glyphs(std::size(kBakeSizes));
+  for (size_t bake = 0; bake < std::size(kBakeSizes); ++bake) {
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(kBakeSizes[bake])) != 0) {
+      error = "the font \"" + path + "\" cannot be drawn at " + std::to_string(static_cast<int>(kBakeSizes[bake])) + " px";
+      return false;
+    }
+    for (char32_t c : codepoints) glyphs[bake].push_back(RenderGlyph(face, c, kBakeSizes[bake], packer, atlas));
+  }
+  codepoints_ = std::move(codepoints);
+  glyphs_ = std::move(glyphs);
+  // A font missing the plain letters is damaged, whatever FreeType made of it.
+  for (char32_t needed : U"?AZaz09") {
+    if (needed == 0) continue;
+    int index = IndexOf(needed);
+    for (const std::vector<Packed>& size : glyphs_) {
+      if (index < 0 || !size[static_cast<size_t>(index)].present) {
+        Clear();
+        error = "the font \"" + path + "\" lacks basic letters (damaged?)";
+        return false;
+      }
+    }
+  }
+  atlas_ = std::move(atlas);
   atlasWidth_ = kAtlasWidth;
   atlasHeight_ = kAtlasHeight;
   bakeSizes_.assign(std::begin(kBakeSizes), std::end(kBakeSizes));
-  glyphs_.assign(ranges.size(), {});
-  for (size_t bake = 0; bake < ranges.size(); ++bake) {
-    for (const stbtt_packedchar& p : packed[bake]) {
-      glyphs_[bake].push_back({p.xoff, p.yoff, p.xoff2, p.yoff2, p.x0 / static_cast<float>(kAtlasWidth),
-                               p.y0 / static_cast<float>(kAtlasHeight), p.x1 / static_cast<float>(kAtlasWidth),
-                               p.y1 / static_cast<float>(kAtlasHeight), p.xadvance});
-    }
-  }
   fallback_ = IndexOf(U'?');
   return true;
+}
+
+bool Font::LoadFirst(const std::vector<std::string>& paths, std::string& error) {
+  error.clear();
+  for (const std::string& path : paths) {
+    std::string why;
+    if (Load(path, why)) return true;
+    error += (error.empty() ? "" : "; ") + why;
+  }
+  if (error.empty()) error = "no font files to try";
+  return false;
+}
+
+std::vector<std::string> Font::Candidates(const std::string& preferred) {
+  std::vector<std::string> others;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator("/usr/share/fonts", error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    const std::string extension = it->path().extension().string();
+    if ((extension == ".ttf" || extension == ".otf") && it->path() != preferred) others.push_back(it->path().string());
+  }
+  std::sort(others.begin(), others.end());
+  others.insert(others.begin(), preferred);
+  return others;
 }
 
 int Font::IndexOf(char32_t codepoint) const {
@@ -110,9 +220,10 @@ int Font::BakeFor(float pixelSize) const {
 GlyphQuad Font::Glyph(char32_t codepoint, float pixelSize) const {
   if (!loaded()) return {};
   int index = IndexOf(codepoint);
+  int bake = BakeFor(pixelSize);
+  if (index >= 0 && !glyphs_[static_cast<size_t>(bake)][static_cast<size_t>(index)].present) index = -1;
   if (index < 0) index = fallback_;
   if (index < 0) return {};
-  int bake = BakeFor(pixelSize);
   const Packed& p = glyphs_[static_cast<size_t>(bake)][static_cast<size_t>(index)];
   float k = pixelSize / bakeSizes_[static_cast<size_t>(bake)];
   return {p.x0 * k, p.y0 * k, p.x1 * k, p.y1 * k, p.u0, p.v0, p.u1, p.v1, p.advance * k};

@@ -1,8 +1,12 @@
 #pragma once
 // The UI font: a TrueType file from the system (DejaVu Sans by default)
-// packed by stb_truetype into one alpha atlas at a few pixel sizes; text
-// picks the nearest size at or above what it needs and scales it, so it stays
-// crisp at any window size. Characters the atlas lacks draw as '?'.
+// rendered by FreeType into one alpha atlas at a few pixel sizes; text picks
+// the nearest size at or above what it needs and scales it, so it stays crisp
+// at any window size. Characters the atlas lacks draw as '?'.
+//
+// Font files are untrusted input (a truncated or scribbled file is a real
+// case): FreeType validates them as it reads, every glyph it refuses counts
+// as missing, and a font without the basic Latin letters is refused whole.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +25,11 @@ class Font {
   static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   bool Load(const std::string& path, std::string& error);
+  // The first of `paths` that loads; `error` lists why each one failed.
+  bool LoadFirst(const std::vector<std::string>& paths, std::string& error);
+  // `preferred`, then every other TrueType or OpenType file installed under
+  // /usr/share/fonts, in name order.
+  static std::vector<std::string> Candidates(const std::string& preferred = kDefaultPath);
   bool loaded() const { return !atlas_.empty(); }
 
   // The glyph scaled to pixelSize (an em), or the '?' glyph.
@@ -34,13 +43,17 @@ class Font {
   int atlasHeight() const { return atlasHeight_; }
   const std::vector<unsigned char>& atlas() const { return atlas_; }
 
- private:
+  // One glyph at a bake size, as the atlas holds it.
   struct Packed {
     float x0, y0, x1, y1;  // at the bake size
     float u0, v0, u1, v1;
     float advance;
+    bool present;  // false: the font has no usable glyph for it
   };
+
+ private:
   int BakeFor(float pixelSize) const;
+  void Clear();
   int IndexOf(char32_t codepoint) const;
 
   std::vector<char32_t> codepoints_;           // sorted

@@ -53,10 +53,12 @@ TextStyle StyleOf(const Text& text, float scale) {
 bool UiRenderer::Init(bool gles, std::string& error) {
   if (!batch_.Init(gles, error)) return false;
   std::string fontError;
-  if (font_.Load(Font::kDefaultPath, fontError)) {
+  // A damaged default font falls back to any other installed one, never to a crash.
+  if (font_.LoadFirst(Font::Candidates(), fontError)) {
     fontTexture_ = Textures::UploadAlpha(font_.atlasWidth(), font_.atlasHeight(), font_.atlas().data());
+    if (!fontError.empty()) Log::Warn("font: " + fontError + "; using another installed font");
   } else {
-    Log::Error(fontError + "; texts are not drawn (install fonts-dejavu-core)");
+    Log::Error("font: " + fontError + "; texts are not drawn (reinstall fonts-dejavu-core)");
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/PhysicalLimits.h"
 #include "platform/core/Object.h"
 #include "platform/script/ScriptError.h"
 
@@ -92,7 +93,11 @@ bool IsBuiltinProperty(std::string_view name) { return IsObjectProperty(name) ||
 std::optional<FieldType> BuiltinPropertyType(std::string_view name) {
   if (name == "active") return FieldType::Of(FieldKind::Bool);
   if (name == "name" || name == "tag") return FieldType::Of(FieldKind::String);
-  if (IsObjectProperty(name)) return FieldType::Of(FieldKind::Vec3);
+  if (IsObjectProperty(name)) {
+    FieldType vector = FieldType::Of(FieldKind::Vec3);
+    vector.limit = kMaxCoordinate;  // positions; angles and scales past it are as absurd
+    return vector;
+  }
   return std::nullopt;
 }
 

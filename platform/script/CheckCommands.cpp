@@ -45,7 +45,7 @@ class WaitUntilCommand : public ScriptCommand {
             return false;
           }
         },
-        std::llround(seconds * 60));
+        WaitFrames(seconds));
     if (!held) throw CheckFailure(condition->Describe() + " within " + FormatNumber(seconds) + " s", found);
     session.Pass(line);
   }
@@ -57,7 +57,7 @@ std::unique_ptr<ScriptCommand> ParseWaitUntil(LineReader& in) {
   std::unique_ptr<ScriptCondition> condition = ParseCondition(in);
   if (!in.TakeWord("within")) in.Fail("within SECONDS");
   double seconds = in.Number("seconds to wait at most");
-  if (seconds < 0) throw ScriptError("expected seconds to wait, 0 or more, found " + FormatNumber(seconds));
+  WaitFrames(seconds);  // refuses a time no wait can last
   return std::make_unique<WaitUntilCommand>(std::move(condition), seconds);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/script/HeadlessSession.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/DataFolderLock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/engine/Engine.h"
@@ -21,33 +23,44 @@ namespace tr {
 
 namespace {
 
+// A session whose progress could not all be saved did not do what it said.
+int ReportUnsavedWrites(const KeyValueStore& store) {
+  if (store.FailedWrites() == 0) return 0;
+  std::cerr << store.Path() << ": " << store.FailedWrites() << " store write(s) could not be saved"
+            << (store.ReadOnly() ? " (the saved progress is read-only)" : "") << '\n';
+  return kUnsavedExitCode;
+}
+
 int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options, const std::string& script,
           const std::function<void(SceneManager&)>& addScenes) {
   std::ofstream traceFile;
   std::ostream* sink = nullptr;
-  if (!OpenTraceSink(options.tracePath, traceFile, sink)) return 2;
-  KeyValueStore store((dataFolder / "progress.sqlite").string());
+  if (!OpenTraceSink(options.tracePath, traceFile, sink, ProtectedFiles(dataFolder, options.scriptPath))) return 2;
+  KeyValueStore store((dataFolder / kStoreFileName).string());
   Services services = MakeRecordingServices();
   std::unique_ptr<AudioBackend> audio = MakeSilentAudio();
-  SessionHooks installed(services, *audio, sink);
-  Engine engine;
-  engine.SetStore(&store);
-  PhysicsWorld physics(engine);
-  if (addScenes) addScenes(engine.scenes());
-  ScriptSession session(engine, options.seed);
-  int code = session.Run(script, options.scriptPath);
-  Trace::Shared().sink = nullptr;  // what the engine's teardown does is not part of the session
-  return code;
+  int code = 0;
+  {
+    SessionHooks installed(services, *audio, sink);
+    AnnounceReadOnlyStore(store, services);
+    Engine engine;
+    engine.SetStore(&store);
+    PhysicsWorld physics(engine);
+    if (addScenes) addScenes(engine.scenes());
+    ScriptSession session(engine, options.seed);
+    code = session.Run(script, options.scriptPath);
+    Trace::Shared().sink = nullptr;  // what the engine's teardown does is not part of the session
+  }
+  if (!CloseTraceSink(options.tracePath, sink)) code = std::max(code, 2);
+  int unsaved = ReportUnsavedWrites(store);
+  return code == 0 ? unsaved : code;
 }
 
 }  // namespace
 
 int RunHeadlessSession(const SessionOptions& options, const std::function<void(SceneManager&)>& addScenes) {
   std::string script;
-  if (!ReadScriptFile(options.scriptPath, script)) {
-    std::cerr << options.scriptPath << ": expected a readable script file, found none\n";
-    return 2;
-  }
+  if (!ReadScriptFile(options.scriptPath, script)) return 2;
   std::optional<TempDataFolder> temporary;
   std::filesystem::path dataFolder;
   try {
@@ -61,8 +74,13 @@ int RunHeadlessSession(const SessionOptions& options, const std::function<void(S
     std::cerr << "data folder: " << error.what() << '\n';
     return 2;
   }
-  Log::Init((dataFolder / "tether.log").string(), true);
-  int code = RunIn(dataFolder, options, script, addScenes);
+  Log::Init((dataFolder / kLogFileName).string(), true);
+  int code = 2;
+  if (DataFolderLock lock(dataFolder, options.lockWaitSeconds); lock.Held()) {
+    code = RunIn(dataFolder, options, script, addScenes);
+  } else {
+    std::cerr << "tether: " << lock.Problem() << '\n';
+  }
   Log::Init("", false);  // lets go of the log file before a temporary folder goes
   return code;
 }

@@ -18,10 +18,14 @@ struct SessionOptions {
   std::optional<std::string> tracePath;  // "-": standard output
   std::optional<std::string> dataDir;
   std::uint64_t seed = 0;
+  // How long to wait for another copy of the game to let go of the data folder.
+  double lockWaitSeconds = 30;
 };
 
 // The exit code: 0 every check held, 1 a check failed, 2 the script (or its
-// data folder, or its trace file) was unusable.
+// data folder, or its trace file) was unusable, 3 every check held but the
+// store could not save some of the session's writes.
+constexpr int kUnsavedExitCode = 3;
 int RunHeadlessSession(const SessionOptions& options, const std::function<void(SceneManager&)>& addScenes);
 
 }  // namespace tr

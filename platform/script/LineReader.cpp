@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/script/ScriptError.h"
 
@@ -147,15 +148,29 @@ std::int64_t LineReader::Integer(std::string_view what) {
   std::string_view token = BareToken();
   std::optional<Value> number = ParseNumber(token);
   if (!number || std::floor(number->AsNumber()) != number->AsNumber()) Fail(what);
+  if (number->Is<std::int64_t>()) {
+    pos_ += token.size();
+    return number->As<std::int64_t>();
+  }
+  // 2^63 itself is a double that no 64-bit integer holds: the bound is exclusive.
+  double whole = number->AsNumber();
+  if (!(whole >= -0x1p63 && whole < 0x1p63)) {
+    throw ScriptError("expected " + std::string(what) + " within the 64-bit range, found " + std::string(token));
+  }
   pos_ += token.size();
-  return number->Is<std::int64_t>() ? number->As<std::int64_t>() : static_cast<std::int64_t>(number->AsNumber());
+  return static_cast<std::int64_t>(whole);
 }
 
 Value LineReader::ReadTuple() {
   ++pos_;  // "("
   std::vector<float> numbers;
   for (;;) {
-    numbers.push_back(static_cast<float>(Number("a number of the vector or colour")));
+    std::string_view token = BareToken();
+    double number = Number("a number of the vector or colour");
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+      throw ScriptError("expected a vector or colour part within the 32-bit float range, found " + std::string(token));
+    }
+    numbers.push_back(static_cast<float>(number));
     if (Peek() == ',') {
       ++pos_;
     } else if (Peek() == ')') {
@@ -171,10 +186,14 @@ Value LineReader::ReadTuple() {
 }
 
 Value LineReader::ReadList(bool bareWordsAreText) {
+  if (++listDepth_ > kMaxListDepth) {
+    throw ScriptError("expected lists nested at most " + std::to_string(kMaxListDepth) + " deep, found deeper");
+  }
   ++pos_;  // "["
   ValueList items;
   if (Peek() == ']') {
     ++pos_;
+    --listDepth_;
     return Value(std::move(items));
   }
   for (;;) {
@@ -183,6 +202,7 @@ Value LineReader::ReadList(bool bareWordsAreText) {
       ++pos_;
     } else if (Peek() == ']') {
       ++pos_;
+      --listDepth_;
       return Value(std::move(items));
     } else {
       Fail("\",\" or \"]\" in the list");

@@ -21,6 +21,9 @@ namespace tr {
 
 class LineReader {
  public:
+  // Lists inside lists nest at most this deep; a deeper one is an unusable line.
+  static constexpr int kMaxListDepth = 32;
+
   explicit LineReader(std::string_view line) : line_(line) {}
 
   // Only spaces or a comment remain.
@@ -61,6 +64,7 @@ class LineReader {
 
   std::string_view line_;
   size_t pos_ = 0;
+  int listDepth_ = 0;
 };
 
 // A number written the script's way ("12", "-0.5", "1e3"), or nothing.

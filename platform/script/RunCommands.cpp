@@ -1,5 +1,6 @@
 // start [SCENE], wait SECONDS, frames N, call CLASS.OPERATION [ARG], back, app pause|resume.
 #include <cmath>
+#include <limits>
 
 #include "platform/core/World.h"
 #include "platform/engine/Engine.h"
@@ -40,14 +41,15 @@ class FramesCommand : public ScriptCommand {
 
 std::unique_ptr<ScriptCommand> ParseFrames(LineReader& in) {
   std::int64_t count = in.Integer("a number of frames");
-  if (count < 0) throw ScriptError("expected a number of frames, 0 or more, found " + std::to_string(count));
+  if (count < 0 || count > kMaxWaitFrames) {
+    throw ScriptError("expected a number of frames from 0 to " + std::to_string(kMaxWaitFrames) + ", found " +
+                      std::to_string(count));
+  }
   return std::make_unique<FramesCommand>(count);
 }
 
 std::unique_ptr<ScriptCommand> ParseWait(LineReader& in) {
-  double seconds = in.Number("seconds to wait (or until)");
-  if (seconds < 0) throw ScriptError("expected seconds to wait, 0 or more, found " + FormatNumber(seconds));
-  return std::make_unique<FramesCommand>(std::llround(seconds * 60));
+  return std::make_unique<FramesCommand>(WaitFrames(in.Number("seconds to wait (or until)")));
 }
 
 class CallCommand : public ScriptCommand {
@@ -62,12 +64,13 @@ class CallCommand : public ScriptCommand {
       return;
     }
     static const char* const kinds[] = {"", "a whole number", "a number", "a text"};
-    const char* wanted = kinds[static_cast<int>(op.arg)];
+    std::string wanted = kinds[static_cast<int>(op.arg)];
+    if (op.arg == ArgKind::Int && arg && IsWholeNumber(*arg, 0x1p1023)) wanted += " within the 32-bit range";
     bool fits = arg && ((op.arg == ArgKind::String && arg->Is<std::string>()) ||
                         (op.arg == ArgKind::Float && arg->IsNumber()) ||
-                        (op.arg == ArgKind::Int && arg->IsNumber() && std::floor(arg->AsNumber()) == arg->AsNumber()));
+                        (op.arg == ArgKind::Int && IsWholeNumber(*arg, std::numeric_limits<int>::max())));
     if (!fits) {
-      throw ScriptError(std::string("expected ") + wanted + " for " + name + ", found " +
+      throw ScriptError("expected " + wanted + " for " + name + ", found " +
                         (arg ? arg->KindName() + " " + arg->ToString() : std::string("end of line")));
     }
   }
@@ -120,6 +123,14 @@ std::unique_ptr<ScriptCommand> ParseApp(LineReader& in) {
 }
 
 }  // namespace
+
+std::int64_t WaitFrames(double seconds) {
+  if (!(seconds >= 0 && seconds <= kMaxWaitSeconds)) {
+    throw ScriptError("expected seconds to wait from 0 to " + FormatNumber(kMaxWaitSeconds) + ", found " +
+                      FormatNumber(seconds));
+  }
+  return std::llround(seconds * 60);
+}
 
 void AddRunCommands(ScriptRegistry& registry) {
   registry.AddCommand("start", &ParseStart);

@@ -26,6 +26,9 @@ std::unique_ptr<ScriptCommand> ParseLine(std::string_view text) {
 ParsedScript ScriptParser::Parse(std::string_view text, const std::string& fileName) {
   ParsedScript script;
   script.fileName = fileName;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the first line.
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
   int lineNumber = 0;
   size_t start = 0;
   while (start <= text.size()) {

@@ -2,6 +2,7 @@
 // no-event and events KIND [ARGS...] (an event matches when its kind matches
 // and its arguments begin with ARGS).
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/Engine.h"
 #include "platform/script/BuiltinCommands.h"
@@ -56,11 +57,15 @@ class StoreCondition : public ScriptCondition {
 std::unique_ptr<ScriptCondition> ParseStore(LineReader& in) {
   std::string key = in.Name("a store key");
   Value value = in.ReadValue(true);
-  if (value.Is<double>() && value.As<double>() == static_cast<double>(static_cast<std::int64_t>(value.As<double>()))) {
+  // The store holds 32-bit integers: a whole number past that range could never be held.
+  if (value.Is<double>() && IsWholeNumber(value, std::numeric_limits<int>::max())) {
     value = Value(static_cast<std::int64_t>(value.As<double>()));
   }
-  if (!value.Is<std::int64_t>() && !value.Is<std::string>()) {
-    throw ScriptError("expected a whole number or a \"text\" (the store holds nothing else), found " +
+  bool storable = value.Is<std::string>() ||
+                  (value.Is<std::int64_t>() && value.As<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                   value.As<std::int64_t>() <= std::numeric_limits<int>::max());
+  if (!storable) {
+    throw ScriptError("expected a whole number or a \"text\" (the store holds 32-bit integers and texts only), found " +
                       value.KindName() + " " + value.ToString());
   }
   return std::make_unique<StoreCondition>(std::move(key), std::move(value));

@@ -14,11 +14,18 @@ namespace tr {
 // 32-bit int or a string, saved to one file in the data folder.
 //
 // A set is on disk when it returns, so killing the game at any moment loses no
-// finished set and never damages the file. A damaged file is never fatal and
-// never silently lost: it is moved aside as "<path>.corrupt-YYYYMMDD-HHMMSS"
-// (with "-N" added if that name is taken), a warning is logged and a fresh
-// store takes its place. When no file can be written at all the store lives in
-// memory for the session and an error is logged.
+// finished set and never damages the file. A change that reads and writes
+// (a purchase, a coin credit) runs in `Update` as one transaction, so it lands
+// whole or not at all, even with another process on the same file. A damaged
+// file (one that fails its integrity check, or holds anything beyond the
+// store's own table: a trigger, a view, another table) is never fatal and never
+// silently lost: it is moved aside with its journals as
+// "<path>.corrupt-YYYYMMDD-HHMMSS" (with "-N" added if that name is taken), a
+// warning is logged and a fresh store takes its place. A file that can be read
+// but not written (read-only file, folder or mount, a full disk) is copied
+// into memory and shown as saved: the session plays on, and every write it
+// makes is logged and counted in FailedWrites. With no readable file either,
+// the store starts fresh in memory the same way.
 //
 // Owned by the game thread: one store must not be used from two threads.
 class KeyValueStore {
@@ -40,6 +47,19 @@ class KeyValueStore {
   // Replaces whatever the key held, whatever its kind.
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
+
+  // Runs `body` as one transaction: every set inside lands together when it
+  // returns true, none when it returns false, throws or a write fails. The
+  // listener hears of the sets once they have landed. False when nothing landed.
+  bool Update(const std::function<bool()>& body);
+  // Adds `amount` to the int under `key` in one transaction, staying at the
+  // end of the 32-bit range rather than wrapping (logged); the new value.
+  int AddInt(std::string_view key, int amount);
+
+  // The file cannot be written this session: what it shows is a copy.
+  bool ReadOnly() const;
+  // Writes (sets or whole transactions) that did not reach the file.
+  int FailedWrites() const;
 
   void SetListener(Listener listener);
   const std::string& Path() const;

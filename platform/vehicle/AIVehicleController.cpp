@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/PhysicalLimits.h"
 #include "platform/core/Register.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -65,7 +66,7 @@ void AIVehicleController::FixedUpdate() {
 
 TR_REGISTER(AIVehicleController, tr::Component) {
   r.Instance(&AIVehicleController::_instance);
-  r.Field("maxSpeed", &AIVehicleController::maxSpeed);
+  r.Field("maxSpeed", &AIVehicleController::maxSpeed).Within(kMaxSpeedKmh);
   r.Field("waypoints", &AIVehicleController::waypoints);
 }
 

@@ -79,11 +79,21 @@ float CoursePath::TurnAhead(float distance, float ahead) const {
   return std::acos(Clamp(Dot(from, to), -1.0f, 1.0f)) * kRadToDeg;
 }
 
+namespace {
+// Braking from the fastest speed any vehicle reaches takes far less than this.
+constexpr float kMaxLookAhead = 2000.0f;
+}  // namespace
+
 float CoursePath::SafeSpeed(float distance, float ahead, float topSpeed, float grip) const {
   float safe = topSpeed;
   // Each bend ahead as an arc: radius from the heading change over a short step.
+  // A whole count of steps bounds the loop: adding a step to a float as large
+  // as an absurd look-ahead no longer changes it, and the loop never ended.
   const float step = 10.0f;
-  for (float s = 0; s < ahead; s += step) {
+  if (!(ahead > 0)) return safe;
+  const int steps = static_cast<int>(std::ceil(std::min(ahead, kMaxLookAhead) / step));
+  for (int i = 0; i < steps; ++i) {
+    const float s = static_cast<float>(i) * step;
     float turn = TurnAhead(distance + s, step) * kDegToRad;
     if (turn < 1e-3f) continue;
     float radius = step / turn;

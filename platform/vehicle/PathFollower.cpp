@@ -33,7 +33,8 @@ DriveInput PathFollower::Drive(const CoursePath& path, const VehicleController& 
     return in;
   }
   along_ = path.DistanceAlong(car.transform().position());
-  float speed = car.speed;
+  // A speed the simulation could not make sense of drives as a standstill.
+  float speed = std::isfinite(car.speed) ? car.speed : 0.0f;
   float lookAhead = std::max(30.0f, speed * speed / 250.0f);
   float target = path.SafeSpeed(along_, lookAhead, targetSpeed, grip);
   if (along_ >= path.length() - 1.0f) target = 0;  // the end of the line

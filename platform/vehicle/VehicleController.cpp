@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/PhysicalLimits.h"
 #include "platform/core/Register.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -64,7 +65,7 @@ void VehicleController::SetGear(int value) {
 
 void VehicleController::SetSpeed(float kmh) {
   Rigidbody* body = Body();
-  if (!body || !std::isfinite(kmh)) return;
+  if (!body || !AcceptMagnitude(kmh, kMaxSpeedKmh, "speed of " + gameObject().name)) return;
   body->SetVelocity(body->rotation() * Vec3::Forward() * (kmh / kMsToKmh));
   if (kmh == 0) body->SetAngularVelocity({});
   speed = kmh;
@@ -145,8 +146,8 @@ void VehicleController::LateUpdate() {
 }
 
 TR_REGISTER(VehicleController, tr::Component) {
-  r.Property("speed", &VehicleController::GetSpeed, &VehicleController::SetSpeed);
-  r.Field("maxSpeed", &VehicleController::maxSpeed);
+  r.Property("speed", &VehicleController::GetSpeed, &VehicleController::SetSpeed).Within(kMaxSpeedKmh);
+  r.Field("maxSpeed", &VehicleController::maxSpeed).Within(kMaxSpeedKmh);
   r.Field("canControl", &VehicleController::canControl);
   r.Field("throttleInput", &VehicleController::throttleInput);
   r.Field("brakeInput", &VehicleController::brakeInput);

@@ -1,11 +1,16 @@
 // The scripted session's `screenshot FILE`: saves the frame on screen as a
 // PNG. A headless session has no screen; there the line only says so in the
 // log, so one script serves both ways of running.
+#include <filesystem>
+
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/ScriptCommand.h"
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptSession.h"
+#include "platform/script/SessionHooks.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/ScreenshotCommand.h"
 
@@ -17,6 +22,10 @@ class ScreenshotCommand : public ScriptCommand {
  public:
   explicit ScreenshotCommand(std::string file) : path(std::move(file)) {}
   void Run(ScriptSession& session) const override {
+    const std::filesystem::path dataFolder = std::filesystem::path(Store().Path()).parent_path();
+    if (std::string why = RefuseOutputPath(path, ProtectedFiles(dataFolder, session.fileName())); !why.empty()) {
+      throw CheckFailure("a screenshot saved to " + path, why);
+    }
     GameWindow* window = GameWindow::Active();
     if (!window) {
       Log::Info("screenshot " + path + ": no window in this session; skipped");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/DataFolderLock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
 #include "platform/engine/Engine.h"
@@ -49,14 +51,22 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
                   const std::string& script, const std::function<void(SceneManager&)>& addScenes) {
   std::ofstream traceFile;
   std::ostream* sink = nullptr;
-  if (!OpenTraceSink(options.tracePath, traceFile, sink)) return 2;
+  const std::vector<std::filesystem::path> protectedFiles = ProtectedFiles(dataFolder, options.scriptPath);
+  if (options.screenshotPath) {
+    if (std::string why = RefuseOutputPath(*options.screenshotPath, protectedFiles); !why.empty()) {
+      std::cerr << *options.screenshotPath << ": " << why << '\n';
+      return 2;
+    }
+  }
+  if (!OpenTraceSink(options.tracePath, traceFile, sink, protectedFiles)) return 2;
   bool scripted = options.scriptPath.has_value();
   bool interactive = !scripted && !options.screenshotPath;
-  KeyValueStore store((dataFolder / "progress.sqlite").string());
+  KeyValueStore store((dataFolder / kStoreFileName).string());
   Services services = MakeRecordingServices();
   window.SetToasts(AdaptServicesForWindow(services, interactive));
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
   SessionHooks installed(services, *audio, sink);
+  AnnounceReadOnlyStore(store, services);
   int code = 0;
   {
     Engine engine;
@@ -68,6 +78,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
     Trace::Shared().sink = nullptr;  // the engine's teardown is not part of the run
   }
   window.SetToasts(nullptr);
+  if (!CloseTraceSink(options.tracePath, sink)) code = std::max(code, 2);
   return code;
 }
 
@@ -79,10 +90,7 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
 
 int RunWindowed(const WindowOptions& options, const std::function<void(SceneManager&)>& addScenes) {
   std::string script;
-  if (options.scriptPath && !ReadScriptFile(*options.scriptPath, script)) {
-    std::cerr << *options.scriptPath << ": expected a readable script file, found none\n";
-    return 2;
-  }
+  if (options.scriptPath && !ReadScriptFile(*options.scriptPath, script)) return 2;
   std::unique_ptr<GameWindow> window = OpenWindow(options);
   if (!window) {
     SDL_Quit();
@@ -104,8 +112,13 @@ int RunWindowed(const WindowOptions& options, const std::function<void(SceneMana
     SDL_Quit();
     return 2;
   }
-  Log::Init((dataFolder / "tether.log").string(), options.scriptPath.has_value());
-  int code = RunWithWindow(*window, dataFolder, options, script, addScenes);
+  Log::Init((dataFolder / kLogFileName).string(), options.scriptPath.has_value());
+  int code = 2;
+  if (DataFolderLock lock(dataFolder); lock.Held()) {
+    code = RunWithWindow(*window, dataFolder, options, script, addScenes);
+  } else {
+    std::cerr << "tether: " << lock.Problem() << '\n';
+  }
   window.reset();
   Log::Init("", false);  // lets go of the log file before a temporary folder goes
   SDL_Quit();

@@ -119,7 +119,7 @@ TEST(ScriptParser, ReportsEveryUnreadableLineWithFileAndLine) {
       "bad.tscript:6: expected int or str, found \"float\"",
       "bad.tscript:7: expected a whole number or a \"text\"",
       "bad.tscript:8: expected pause or resume, found \"sleep\"",
-      "bad.tscript:9: expected an ECMAScript regex",
+      "bad.tscript:9: expected a regex",
       "bad.tscript:10: expected within SECONDS, found end of line",
   };
   ASSERT_EQ(script.errors.size(), std::size(expected));

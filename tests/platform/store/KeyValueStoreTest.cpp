@@ -292,6 +292,29 @@ INSTANTIATE_TEST_SUITE_P(
                          path,
                          "CREATE TABLE entries(name TEXT, score REAL); INSERT INTO entries VALUES('a', 1.5)");
                    }},
+        // Each passes the integrity check with the store's own table intact; a
+        // trigger like this one wiped the progress on every save.
+        DamageCase{"ExtraTrigger",
+                   [](const std::string& path) {
+                     MakeStore(path);
+                     ExecRaw(path,
+                             "CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END");
+                   }},
+        DamageCase{"ExtraView",
+                   [](const std::string& path) {
+                     MakeStore(path);
+                     ExecRaw(path, "CREATE VIEW everything AS SELECT * FROM entries");
+                   }},
+        DamageCase{"ExtraTable",
+                   [](const std::string& path) {
+                     MakeStore(path);
+                     ExecRaw(path, "CREATE TABLE notes(text TEXT)");
+                   }},
+        DamageCase{"ExtraIndex",
+                   [](const std::string& path) {
+                     MakeStore(path);
+                     ExecRaw(path, "CREATE INDEX byKind ON entries(kind)");
+                   }},
         DamageCase{
             "SomeOtherDatabase",
             [](const std::string& path) {
