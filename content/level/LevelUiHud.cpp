@@ -111,7 +111,8 @@ tr::Text* BuildHud(tr::World& world, tr::Object& canvas, GameManager& level, Dra
   level.outOfTimeTxt = Label(world, *hud, "OutOfTimeTxt", "Hurry up! Time is running out!",
                              At(kTop, {0, -105}, {640, 44}), 28, tr::Color::Red());
   tr::Image* purse = Panel(world, *hud, "CoinPanel", At(kTopRight, {-130, -45}, {220, 60}), kCard);
-  Panel(world, purse->gameObject(), "CoinIcon", At({0, 0.5f}, {30, 0}, {36, 36}), kAccent);
+  Panel(world, purse->gameObject(), "CoinIcon", At({0, 0.5f}, {30, 0}, {36, 36}), kAccent)->sprite =
+      PictureOf(UiPicture::Disc);
   level.totalCoins = Label(world, purse->gameObject(), "Coins", "0", At({0.5f, 0.5f}, {20, 0}, {150, 50}), 30);
   MakeButton(world, *hud, "PauseButton", "II", At(kTopLeft, {60, -50}, {90, 70}), {{&level, "PauseClick"}});
   if (cameraView) {

@@ -1,6 +1,7 @@
 // What covers everything else: the finish celebration, the loading overlay
 // and the screen fader.
 #include "content/WidgetKit.h"
+#include "content/look/UiPictures.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
@@ -30,6 +31,7 @@ void BuildCelebration(tr::World& world, tr::Object& canvas) {
   auto* effect = holder->AddComponent<LCEffect>();
   for (const Burst& burst : kBursts) {
     tr::Image* star = Panel(world, *holder, burst.name, At(burst.anchor, {0, 0}, burst.size), kAccent);
+    star->sprite = PictureOf(UiPicture::Star);
     star->raycastTarget = false;
     star->gameObject().SetActive(false);
     effect->levelCompleteEffect.push_back(&star->gameObject());

@@ -38,16 +38,24 @@ float Lock(float x, float y) {
   return Cover(std::max(std::min(body, shackle), -cut));
 }
 
+// Five points, the top one up (y grows downwards).
+float Star(float x, float y) {
+  float angle = std::atan2(x, -y);
+  float reach = 27 + 35 * std::pow(std::fabs(std::cos(angle * 2.5f)), 4.0f);
+  return Cover(std::hypot(x, y) - reach);
+}
+
 float Shape(UiPicture picture, float x, float y) {
   switch (picture) {
     case UiPicture::Ring: return Ring(x, y);
     case UiPicture::Disc: return Disc(x, y);
     case UiPicture::Lock: return Lock(x, y);
+    case UiPicture::Star: return Star(x, y);
   }
   return 0;
 }
 
-const std::array<const char*, 3> kNames{"ui ring", "ui disc", "ui lock"};
+const std::array<const char*, 4> kNames{"ui ring", "ui disc", "ui lock", "ui star"};
 
 void Paint(tr::Sprite& sprite, UiPicture picture) {
   sprite.width = sprite.height = kSize;

@@ -91,6 +91,7 @@ void BuildTurnObjects(tr::World& world, tr::Object& page, LevelSelection& levels
                       At({0.5f, 0}, {0, 130}, {600, 36}), 20, {1, 1, 1, 0.7f})
            ->gameObject();
   tr::Image* star = levelui::Panel(world, page, "Star", At({0.5f, 0.5f}, {230, 150}, {60, 60}), levelui::kAccent);
+  star->sprite = PictureOf(UiPicture::Star);
   star->sprite = tr::AssetLibrary::Get().Picture("star");
   star->raycastTarget = false;
   levels.star = &star->gameObject();
