@@ -53,6 +53,7 @@ int RunInWindow(const LaunchOptions& options) {
   window.scriptPath = options.scriptPath;
   window.tracePath = options.tracePath;
   window.dataDir = options.dataDir;
+  window.xmlLink = options.xmlLink;
   window.seed = options.seed;
   if (options.windowSize) std::sscanf(options.windowSize->c_str(), "%dx%d", &window.width, &window.height);
   // The window plays the game's sounds, made here because they are content,

@@ -12,6 +12,7 @@ struct LaunchOptions {
   std::optional<std::string> scriptPath;
   std::optional<std::string> tracePath;
   std::optional<std::string> dataDir;
+  std::optional<std::string> xmlLink;  // the configuration document's address, for play in the window
   std::optional<std::uint64_t> seed;
   std::optional<std::string> screenshotPath;
   std::optional<std::string> windowSize;  // "WIDTHxHEIGHT", checked when read

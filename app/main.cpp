@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Keep progress and logs in this folder");
   std::optional<std::string> seedText;
   cli.add_option("--seed", seedText, "Random seed of the session (0 to 2^64-1)");
+  cli.add_option("--xml-link", options.xmlLink, "Address of the configuration document (play in the window)");
   cli.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window, then quit");
   cli.add_option("--after", options.screenshotAfter, "Seconds of game time before the screenshot");
   cli.add_option("--check-level", options.checkLevel, "Play level N headless on the autopilot and report the outcome");

@@ -1,5 +1,6 @@
 #pragma once
-// The loader scene (build index 0): the loading page, then the menu.
+// The loader scene (build index 0): the advertising layer with its loading
+// page, which fetches the configuration and then opens the menu.
 namespace tr {
 class World;
 }

@@ -41,7 +41,7 @@ void BuildPageHandler(tr::World& world, const MenuPageSet& pages) {
 }  // namespace
 
 // Later siblings draw on top: the pages, then the loading overlay, the
-// name-entry page and the exit page.
+// name-entry page. The exit page is the ad director's, over every scene.
 void BuildMenuScene(tr::World& world) {
   AddSoundPlayer(*world.CreateObject("SoundManager"), "music_menu");
   world.CreateObject("EventSystem")->AddComponent<tr::EventSystem>();
@@ -56,7 +56,6 @@ void BuildMenuScene(tr::World& world) {
   pages.store = menu::BuildStorePage(world, *pagesRoot);
   pages.settings = menu::BuildSettingsPage(world, *pagesRoot);
   menu::BuildEnterNamePage(world, *canvas);
-  menu::BuildExitPage(world, *canvas);
   BuildPageHandler(world, pages);
   menu::BuildMenuBackdrop(world);
 }

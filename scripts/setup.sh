@@ -9,8 +9,8 @@ packages=(
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev
   libpugixml-dev libcurl4-openssl-dev libsqlite3-dev libstb-dev
   libspdlog-dev libfmt-dev nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libre2-dev libfreetype-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libre2-dev libfreetype-dev clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri mesa-utils fonts-dejavu-core
 )
 

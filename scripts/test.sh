@@ -21,3 +21,8 @@ if [ "${TETHER_SKIP_SANITIZE:-0}" != "1" ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset sanitize -j "$jobs"
 fi
+
+# The document reader and the picture decoder under libFuzzer, each for a bounded time.
+if [ "${TETHER_SKIP_FUZZ:-0}" != "1" ]; then
+  bash scripts/fuzz.sh
+fi

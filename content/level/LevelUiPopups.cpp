@@ -1,6 +1,7 @@
 // The four popups of the level scene, each a dimmed screen with a card.
 #include "content/WidgetKit.h"
 #include "content/level/LevelUiParts.h"
+#include "content/menu/NamedButtons.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/LevelFail.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr tr::Vec2 kCentre{0.5f, 0.5f};
 constexpr tr::Vec2 kBottom{0.5f, 0};
 constexpr tr::Vec2 kButtonSize{220, 70};
+
+const menu::NamedButtonEntry kCompleteNamedButtons[] = {
+    {"2xCoins", "2X COINS: WATCH A VIDEO", At(kCentre, {0, -88}, {400, 46})},
+};
 
 struct Popup {
   tr::Object* screen;
@@ -62,6 +67,8 @@ void BuildCompletePopup(tr::World& world, tr::Object& canvas, GameManager& level
                                   {{result, "NewGameLink"}})->gameObject();
   promo->SetActive(false);
   result->newGameGameObj = promo;
+  // The level's reward once more for a rewarded video, through the screen's named-button dispatcher.
+  menu::AddNamedButtons(world, *popup.card, *popup.screen, kCompleteNamedButtons);
   level.levelCompletePage = popup.screen;
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/WidgetKit.h"
+#include "content/ads/AdLayer.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/Menu.h"
@@ -86,6 +87,7 @@ tr::Object* BuildMainMenuPage(tr::World& world, tr::Object& pagesRoot) {
   Bind(*play, menu, "PlayClick");
   menu->playButton = play;
   AddNamedButtons(world, *page, *page, kMenuButtons);
+  ads::BuildMoreGamesIcons(world, *page);
   menu->levelTypePage = BuildLevelTypePage(world, *page, *menu);
   menu->screenFader = BuildFader(world, *page);
   return page;

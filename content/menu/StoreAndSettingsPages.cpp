@@ -19,7 +19,7 @@ namespace {
 using levelui::At;
 
 const std::array<NamedButtonEntry, 2> kStoreButtons{{
-    {"WatchVideo200", "WATCH A VIDEO: +200 COINS", At({0.5f, 0.5f}, {0, 20}, {520, 110})},
+    {"WatchVideo200", "WATCH A VIDEO: +1000 COINS", At({0.5f, 0.5f}, {0, 20}, {520, 110})},
     {"StoreClose", "CLOSE", At({0.5f, 0}, {0, 90}, {240, 80})},
 }};
 

@@ -4,6 +4,7 @@
 // document is applied each value keeps its default (0, empty text, empty
 // list); scene data may preset any of them. It lives on the loader's object
 // for the whole run; `mee` is the live reader.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@ class ZorvaneXMLReader : public tr::Component {
  public:
   static ZorvaneXMLReader* mee;
 
-  // Where the document comes from and the name its copy is saved under.
-  std::string XMLLink = "https://config.tetherrush.games/AdsetupXML.xml";
-  std::string gameXmlName = "AdsetupXML.xml";
+  static inline const std::string kDefaultXmlName = "AdsetupXML.xml";
+
+  // Where the document comes from (the app's setting, when it gives one) and
+  // the plain file name its copy is saved under in the data folder.
+  std::string XMLLink;
+  std::string gameXmlName = kDefaultXmlName;
 
   std::string MenuAdImageUrl;
   std::string MenuAdImageLink;
@@ -59,5 +63,27 @@ class ZorvaneXMLReader : public tr::Component {
   const tr::Sprite* moreGamesIcon1Sprite = nullptr;
   const tr::Sprite* moreGamescon2Sprite = nullptr;
 
+  // Fetches the document once; GetXmlData applies it when the fetch ends.
+  void DownloadXmlFromServer();
+  void GetXmlData(bool ok, const std::string& text);
+  void downLoadMenuAdImg(std::string url);
+  void downLoadExitAdImg(std::string url);
+  void downLoad_MoreGames1_Img(std::string url);
+  void downLoad_MoreGames2_Img(std::string url);
+  void download_MoreGamesIcon_1(std::string url);
+  void download_MoreGamesIcon_2(std::string url);
+  void CheckForMenuScene();
+  void CheckRateSharePopUp(int levelNumber);
+
+  static constexpr float kMenuSceneDelay = 5;
+
   void Awake() override;
+
+ private:
+  enum class PictureTarget { MenuAd, ExitAd, MoreGames1, MoreGames2, Icon1, Icon2 };
+  void DownloadPicture(const std::string& url, PictureTarget target);
+  void PlacePicture(PictureTarget target, const tr::Sprite* picture);
+  std::string SavedCopyName() const;
+  // Shared with the download callbacks: a fetch that ends after the reader went finds it gone.
+  std::shared_ptr<ZorvaneXMLReader*> self_;
 };

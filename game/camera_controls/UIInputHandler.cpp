@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ads/AdScript.h"
 #include "game/level/GameManager.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
@@ -44,10 +45,19 @@ constexpr Route kRoutes[] = {
     {"PreviousCar", "Upgrade", "PreviousClick"},
     {"NextCar", "Upgrade", "NextClick"},
     {"Sound", "SettingsDravo", "CheckSound"},
-    {"MoreGames", "AdScript", "ShowMoreGames"},
-    {"Rate", "AdScript", "ShowRatePopup"},
-    {"Share", "AdScript", "Share"},
-    {"WatchVideo200", "AdScript", "ShowRewardedVideo"},
+};
+
+// A button whose action is one operation of the ad director.
+struct DirectorRoute {
+  const char* button;
+  void (AdScript::*operation)();
+};
+
+constexpr DirectorRoute kDirectorRoutes[] = {
+    {"MoreGames", &AdScript::ShowMoreGames},
+    {"Rate", &AdScript::ShowRatePopup},
+    {"Share", &AdScript::Share},
+    {"WatchVideo200", &AdScript::ShowRewardedVideo},
 };
 
 UIInputHandler* AnotherRunning(const UIInputHandler& leaving) {
@@ -105,6 +115,11 @@ void UIInputHandler::ButtonClick() {
     CallIfLive(route.className, route.operation);
     return;
   }
+  for (const DirectorRoute& route : kDirectorRoutes) {
+    if (buttonName != route.button) continue;
+    if (AdScript* director = AdScript::_instance) (director->*route.operation)();
+    return;
+  }
   if (buttonName == "CarBuy") {
     CallIfLive("Upgrade", "BuyClick", tr::Value(Upgrade::carIndex));
   } else if (buttonName == "2xCoins") {
@@ -121,7 +136,7 @@ void UIInputHandler::ButtonClick() {
 void UIInputHandler::DoubleCoins() {
   isDoubleCoins = true;
   Invoke("ResetDoubleCoins", kDoubleCoinsSeconds);
-  CallIfLive("AdScript", "ShowRewardedVideo");
+  if (AdScript* director = AdScript::_instance) director->ShowRewardedVideo();
 }
 
 void UIInputHandler::ResetDoubleCoins() { isDoubleCoins = false; }

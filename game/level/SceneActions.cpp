@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/ads/AdScript.h"
 #include "game/menus/LevelSelection.h"
 #include "game/state/AudioClipManager.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
@@ -23,8 +23,7 @@ void LoadScene(std::string_view sceneName) {
 int SelectedLevel() { return LevelSelection::levelNumber; }
 
 void ReportPage(int page, int level) {
-  // The director's page reaction takes the page and a level number.
-  CallIfLive("AdScript", "RunActions", tr::Value(tr::ValueList{tr::Value(page), tr::Value(level)}));
+  if (AdScript* director = AdScript::_instance) director->RunActions(static_cast<myPage>(page), level);
 }
 
 }  // namespace SceneActions

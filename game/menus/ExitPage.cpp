@@ -1,23 +1,13 @@
 #include "game/menus/ExitPage.h"
 
+#include "game/ads/AdScript.h"
 #include "game/ads/ZorvaneXMLReader.h"
 #include "game/menus/MenuSteps.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Register.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
 
 ExitPage* ExitPage::_instance = nullptr;
-
-namespace {
-
-std::string ActiveSceneName() {
-  tr::SceneManager* scenes = tr::SceneManager::Current();
-  return scenes ? scenes->ActiveSceneName() : std::string();
-}
-
-}  // namespace
 
 void ExitPage::Awake() { _instance = this; }
 
@@ -33,16 +23,18 @@ void ExitPage::Yes() {
 
 void ExitPage::No() { gameObject().SetActive(false); }
 
-void ExitPage::RateUs() { CallIfLive("AdScript", "RateApp"); }
+void ExitPage::RateUs() {
+  if (AdScript* director = AdScript::_instance) director->RateApp();
+}
 
 void ExitPage::MoreGamesLink() {
-  MenuSteps::OpenLinkAndReport(developerPageLink, "Fail", "MoreGamesClickedInExit" + ActiveSceneName());
+  MenuSteps::OpenLinkAndReport(developerPageLink, "Fail", "MoreGamesClickedInExit" + MenuSteps::ActiveSceneName());
 }
 
 void ExitPage::ExitGameLink() {
   const ZorvaneXMLReader* config = ZorvaneXMLReader::mee;
   MenuSteps::OpenLinkAndReport(config ? config->ExitAdImageLink : std::string(), "Fail",
-                               "ExitAdClicked" + ActiveSceneName());
+                               "ExitAdClicked" + MenuSteps::ActiveSceneName());
 }
 
 TR_REGISTER(ExitPage, tr::Component) {

@@ -1,10 +1,11 @@
 #include "game/menus/MenuSteps.h"
 
+#include "game/ads/AdScript.h"
 #include "game/state/AudioClipManager.h"
 #include "game/state/GameEnum.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
@@ -17,8 +18,12 @@ void ShowStoredCoins(tr::Text* label) {
 }
 
 void AnnouncePage(int adPage) {
-  // The director's page reaction takes the page and a level number.
-  CallIfLive("AdScript", "RunActions", tr::Value(tr::ValueList{tr::Value(adPage), tr::Value(1)}));
+  if (AdScript* director = AdScript::_instance) director->RunActions(static_cast<myPage>(adPage), 1);
+}
+
+std::string ActiveSceneName() {
+  tr::SceneManager* scenes = tr::SceneManager::Current();
+  return scenes ? scenes->ActiveSceneName() : std::string();
 }
 
 void OpenLinkAndReport(const std::string& link, const std::string& status, const std::string& text) {

@@ -32,6 +32,8 @@ using SceneSteps::SetShown;
 void ShowStoredCoins(tr::Text* label);
 // Tells the ad director, when it runs, that a menu page was shown (always with level 1).
 void AnnouncePage(int adPage);
+// The scene the player is in ("MyMenuScene", "InGame"), for click events that name it.
+std::string ActiveSceneName();
 // Opens a link and sends an analytics progression event with one text.
 void OpenLinkAndReport(const std::string& link, const std::string& status, const std::string& text);
 

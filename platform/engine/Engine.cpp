@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/AdNetworks.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -74,6 +75,7 @@ void Engine::Frame(double realDelta) {
   if (beforeFrame) beforeFrame();
   input_.BeginFrame();
   if (DownloadService* downloads = Services::Current().downloads.get()) downloads->Poll();
+  if (AdNetworks* ads = Services::Current().ads.get()) ads->Poll();
   RunFixedSteps();
   world_.RunUpdate();
   scheduler_.RunFrame();

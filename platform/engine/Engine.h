@@ -5,7 +5,8 @@
 //
 // Frame order:
 //   1. input edges for this frame
-//   2. downloads finished since the last frame are delivered
+//   2. downloads finished since the last frame are delivered, then the ad
+//      networks' events handed over since then
 //   3. 0..n physics steps: every component's physics step, the simulation,
 //      then trigger and collision callbacks
 //   4. every component's frame step

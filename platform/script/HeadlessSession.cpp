@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/DataFiles.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/script/ScriptSession.h"
 #include "platform/script/SessionHooks.h"
+#include "platform/script/SessionServices.h"
 #include "platform/services/Services.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -37,7 +39,8 @@ int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options
   std::ostream* sink = nullptr;
   if (!OpenTraceSink(options.tracePath, traceFile, sink, ProtectedFiles(dataFolder, options.scriptPath))) return 2;
   KeyValueStore store((dataFolder / kStoreFileName).string());
-  Services services = MakeRecordingServices();
+  SessionHttpServer server;
+  Services services = MakeSessionServices(dataFolder.string(), server);
   std::unique_ptr<AudioBackend> audio = MakeSilentAudio();
   int code = 0;
   {

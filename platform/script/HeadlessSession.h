@@ -1,7 +1,8 @@
 #pragma once
 // A whole scripted session with no window, as `tether --headless` runs it:
 // a data folder (the given one, or a fresh temporary one removed afterwards),
-// the log in it, the store at <data>/progress.sqlite, recording services, the
+// the log in it, the store at <data>/progress.sqlite, the session's services
+// (with its own web server, see SessionHttpServer.h), the
 // silent audio backend, the trace written as JSON Lines, then the script.
 #include <cstdint>
 #include <functional>

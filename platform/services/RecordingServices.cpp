@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "platform/core/Trace.h"
+#include "platform/services/AdNetworks.h"
 #include "platform/services/Services.h"
 
 namespace tr {
@@ -11,13 +12,17 @@ Services* currentServices = nullptr;
 
 class RecordingLinks : public LinkOpener {
  public:
-  void OpenUrl(const std::string& address) override { Trace::Shared().Emit("link", {address}); }
+  bool OpenUrl(const std::string& address) override {
+    Trace::Shared().Emit("link", {address});
+    return true;
+  }
 };
 
 class RecordingShare : public ShareService {
  public:
-  void ShareText(const std::string& subject, const std::string& text) override {
+  bool ShareText(const std::string& subject, const std::string& text) override {
     Trace::Shared().Emit("share", {subject, text});
+    return true;
   }
 };
 
@@ -53,14 +58,15 @@ class FixedReachability : public ReachabilityService {
 // a real one would fail a little later.
 class OfflineDownloads : public DownloadService {
  public:
-  void Fetch(const std::string& address, std::function<void(const DownloadResult&)> done) override {
+  void Fetch(const std::string& address, DownloadKind /*kind*/,
+             std::function<void(const DownloadResult&)> done) override {
     pending_.push_back({address, std::move(done)});
   }
   void Poll() override {
     if (pending_.empty()) return;  // a deque allocates even when empty: keep idle frames free
     std::deque<Pending> due;
     due.swap(pending_);
-    for (Pending& p : due) p.done(DownloadResult{false, 0, "offline: " + p.address, {}});
+    for (Pending& p : due) p.done(DownloadResult{false, 0, false, "offline: " + p.address, {}});
   }
   bool Busy() const override { return !pending_.empty(); }
 
@@ -85,6 +91,11 @@ class RecordingApp : public AppService {
 };
 
 }  // namespace
+
+Services::Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+Services::~Services() = default;
 
 Services& Services::Current() {
   if (!currentServices) {

@@ -11,16 +11,21 @@
 
 namespace tr {
 
+// Opens a link in the store or browser. Only http, https and market
+// addresses are opened; anything else is refused, logged and traced.
+// False when the link was refused or could not be handed on.
 class LinkOpener {
  public:
   virtual ~LinkOpener() = default;
-  virtual void OpenUrl(const std::string& address) = 0;
+  virtual bool OpenUrl(const std::string& address) = 0;
 };
 
+// Hands a text to the platform's share mechanism (on the desktop: the
+// clipboard, with a toast). True only when the text really went out.
 class ShareService {
  public:
   virtual ~ShareService() = default;
-  virtual void ShareText(const std::string& subject, const std::string& text) = 0;
+  virtual bool ShareText(const std::string& subject, const std::string& text) = 0;
 };
 
 class ToastService {
@@ -46,17 +51,24 @@ class NotificationService {
 
 enum class Reachability { NotReachable = 0, ViaCarrierData = 1, ViaLocalArea = 2 };
 
+// Whether the device has a network. A setting, and the script's `network`;
+// on by default. Off also makes every download fail at once.
 class ReachabilityService {
  public:
   virtual ~ReachabilityService() = default;
   virtual Reachability Current() const = 0;
+  virtual void SetReachable(bool /*reachable*/) {}
 };
+
+// What is being fetched decides its size cap and time-outs.
+enum class DownloadKind { Document, Picture };
 
 // A web download. Completion is delivered on the main thread, in the frame
 // loop, never from the download's own thread.
 struct DownloadResult {
   bool ok = false;
-  long status = 0;
+  long status = 0;         // the HTTP status, 0 when none arrived
+  bool timedOut = false;
   std::string error;
   std::string body;  // text or bytes
 };
@@ -64,7 +76,8 @@ struct DownloadResult {
 class DownloadService {
  public:
   virtual ~DownloadService() = default;
-  virtual void Fetch(const std::string& address, std::function<void(const DownloadResult&)> done) = 0;
+  virtual void Fetch(const std::string& address, DownloadKind kind,
+                     std::function<void(const DownloadResult&)> done) = 0;
   // Called by the frame loop: delivers finished downloads.
   virtual void Poll() = 0;
   virtual bool Busy() const = 0;
@@ -77,7 +90,13 @@ class AppService {
   virtual bool QuitRequested() const = 0;
   virtual std::string ProductName() const { return "Tether Rush"; }
   virtual std::string PackageIdentifier() const { return "com.tetherrush.game"; }
+  // The app's persistent data folder (store, log, analytics, saved copies); empty when none.
+  std::string dataFolder;
+  // Address of the remote configuration document (a setting); empty when none was given.
+  std::string configLink;
 };
+
+class AdNetworks;
 
 struct Services {
   std::unique_ptr<LinkOpener> links;
@@ -88,6 +107,12 @@ struct Services {
   std::unique_ptr<ReachabilityService> reachability;
   std::unique_ptr<DownloadService> downloads;
   std::unique_ptr<AppService> app;
+  std::unique_ptr<AdNetworks> ads;
+
+  Services();
+  Services(Services&&) noexcept;
+  Services& operator=(Services&&) noexcept;
+  ~Services();
 
   // The services of the running engine.
   static Services& Current();

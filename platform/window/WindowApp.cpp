@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
+#include "platform/core/DataFiles.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Log.h"
@@ -19,6 +21,7 @@
 #include "platform/script/SessionHooks.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/script/SessionHttpServer.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/ScreenshotCommand.h"
 #include "platform/window/WindowLoops.h"
@@ -63,8 +66,11 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   bool scripted = options.scriptPath.has_value();
   bool interactive = !scripted && !options.screenshotPath;
   KeyValueStore store((dataFolder / kStoreFileName).string());
-  Services services = MakeRecordingServices();
-  window.SetToasts(AdaptServicesForWindow(services, interactive));
+  // A stepped run (script or screenshot) is a session: its own web server, its clock.
+  std::optional<SessionHttpServer> server;
+  if (!interactive) server.emplace();
+  Services services = MakeWindowServices(dataFolder.string(), server ? &*server : nullptr, options.xmlLink);
+  window.SetToasts(AdaptServicesForWindow(services));
   std::unique_ptr<AudioBackend> audio = scripted ? MakeSilentAudio() : OpenSdlAudio();
   SessionHooks installed(services, *audio, sink);
   AnnounceReadOnlyStore(store, services);

@@ -30,6 +30,7 @@ struct WindowOptions {
   std::optional<std::string> scriptPath;      // --script FILE
   std::optional<std::string> tracePath;       // --trace FILE, "-" for standard output
   std::optional<std::string> dataDir;         // --data-dir DIR
+  std::optional<std::string> xmlLink;         // --xml-link URL: the configuration document (interactive play)
   std::optional<std::uint64_t> seed;          // --seed N; play without it is seeded from the clock
   int width = 1280;
   int height = 720;

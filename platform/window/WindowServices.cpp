@@ -3,31 +3,48 @@
 #include <SDL.h>
 
 #include "platform/core/Log.h"
+#include "platform/script/SessionServices.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/window/TestAdvertPresenter.h"
 #include "platform/window/WindowToasts.h"
 
 namespace tr {
 
 namespace {
 
-class BrowserLinks : public LinkOpener {
+class SystemClipboard : public Clipboard {
  public:
-  explicit BrowserLinks(std::unique_ptr<LinkOpener> recorder) : recorder_(std::move(recorder)) {}
-  void OpenUrl(const std::string& address) override {
-    if (recorder_) recorder_->OpenUrl(address);
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warn("cannot open " + address + ": " + SDL_GetError());
+  bool SetText(const std::string& text) override {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+      Log::Warn(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+      return false;
+    }
+    return true;
   }
-
- private:
-  std::unique_ptr<LinkOpener> recorder_;
 };
 
 }  // namespace
 
-WindowToasts* AdaptServicesForWindow(Services& services, bool interactive) {
+Services MakeWindowServices(const std::string& dataFolder, SessionHttpServer* server,
+                            const std::optional<std::string>& xmlLink) {
+  if (server) {
+    return MakeSessionServices(dataFolder, *server, std::make_unique<SystemClipboard>(),
+                               MakeTestAdvertPresenter(true, &SessionSeconds));
+  }
+  DeviceServiceParts parts;
+  parts.adPresenter = MakeTestAdvertPresenter(false, &SessionSeconds);
+  parts.dataFolder = dataFolder;
+  parts.settings.ReadFile(dataFolder);
+  if (xmlLink) parts.settings.xmlLink = *xmlLink;
+  parts.linkHandler = MakeDesktopLinkOpener();
+  parts.clipboard = std::make_unique<SystemClipboard>();
+  return MakeDeviceServices(std::move(parts));
+}
+
+WindowToasts* AdaptServicesForWindow(Services& services) {
   auto toasts = std::make_unique<WindowToasts>(std::move(services.toast));
   WindowToasts* shown = toasts.get();
   services.toast = std::move(toasts);
-  if (interactive) services.links = std::make_unique<BrowserLinks>(std::move(services.links));
   return shown;
 }
 

@@ -18,7 +18,7 @@ using testsupport::AllocationCount;
 // that is theirs to fix, so this frame loop polls a quiet stand-in.
 class NoDownloads : public DownloadService {
  public:
-  void Fetch(const std::string&, std::function<void(const DownloadResult&)>) override {}
+  void Fetch(const std::string&, DownloadKind, std::function<void(const DownloadResult&)>) override {}
   void Poll() override {}
   bool Busy() const override { return false; }
 };

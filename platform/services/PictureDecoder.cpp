@@ -1,0 +1,42 @@
+#include "platform/services/PictureDecoder.h"
+
+#include <stb/stb_image.h>
+
+#include <climits>
+
+#include "platform/core/Asset.h"
+
+namespace tr {
+
+bool DecodePicture(std::string_view bytes, Sprite& out, std::string& error) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    error = "no picture data";
+    return false;
+  }
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  int length = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
+    error = std::string("not a picture: ") + stbi_failure_reason();
+    return false;
+  }
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
+    error = "picture of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than " +
+            std::to_string(kMaxPictureSide) + " on a side";
+    return false;
+  }
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+  if (!pixels) {
+    error = std::string("picture does not decode: ") + stbi_failure_reason();
+    return false;
+  }
+  out.width = width;
+  out.height = height;
+  out.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  stbi_image_free(pixels);
+  return true;
+}
+
+}  // namespace tr

@@ -1,0 +1,157 @@
+// Pictures, XML by path, links, share, analytics, settings and the durable
+// data-file write of the device services.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Asset.h"
+#include "platform/core/DataFiles.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Trace.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/PictureDecoder.h"
+#include "platform/services/XmlDocument.h"
+
+namespace tr {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture(const char* name) {
+  return ReadAll(std::filesystem::path(TETHER_SOURCE_DIR) / "tests/scenarios/configs" / name);
+}
+
+TEST(PictureDecoderTest, DecodesAPictureAndRefusesOversizedOrBrokenOnes) {
+  Sprite picture("test");
+  std::string error;
+  ASSERT_TRUE(DecodePicture(Fixture("picture.png"), picture, error)) << error;
+  EXPECT_EQ(picture.width, 8);
+  EXPECT_EQ(picture.height, 4);
+  EXPECT_EQ(picture.pixels.size(), 8u * 4u * 4u);
+  EXPECT_EQ(picture.pixels[0], 40);
+  Sprite untouched("other");
+  EXPECT_FALSE(DecodePicture(Fixture("too_wide.png"), untouched, error));
+  EXPECT_NE(error.find("4096"), std::string::npos);
+  EXPECT_FALSE(DecodePicture(Fixture("not_a_picture.png"), untouched, error));
+  EXPECT_FALSE(DecodePicture("", untouched, error));
+  std::string truncated = Fixture("picture.png").substr(0, 40);
+  EXPECT_FALSE(DecodePicture(truncated, untouched, error));
+  EXPECT_EQ(untouched.width, 0);
+  EXPECT_TRUE(untouched.pixels.empty());
+}
+
+TEST(XmlDocumentTest, SelectsAttributesByElementPath) {
+  std::string error;
+  auto document = XmlDocument::LoadText(
+      "<Root><A x=\"1\"/><B><C y=\"two\"/></B><A x=\"second\"/></Root>", error);
+  ASSERT_TRUE(document) << error;
+  EXPECT_EQ(document->RootName(), "Root");
+  EXPECT_EQ(document->Attribute("Root/A", "x"), "1");
+  EXPECT_EQ(document->Attribute("Root/B/C", "y"), "two");
+  EXPECT_EQ(document->Attribute("Root/a", "x"), std::nullopt) << "names are case-sensitive";
+  EXPECT_EQ(document->Attribute("Root/A", "y"), std::nullopt);
+  EXPECT_EQ(document->Attribute("Root/A[1]", "x"), std::nullopt) << "a path is names, never a query";
+  EXPECT_FALSE(XmlDocument::LoadText("<Root><A></Root>", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(DataFilesTest, WritesDurablyAndLeavesTheOldFileWhenItCannot) {
+  TempDataFolder folder;
+  std::filesystem::path file = folder.Path() / "copy.xml";
+  std::string error;
+  ASSERT_TRUE(WriteFileDurably(file, "first", error)) << error;
+  ASSERT_TRUE(WriteFileDurably(file, "second", error)) << error;
+  EXPECT_EQ(ReadAll(file), "second");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "copy.xml.partial"));
+  EXPECT_FALSE(WriteFileDurably(folder.Path() / "no" / "such" / "folder.xml", "x", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(LinkPolicyTest, OnlyHttpHttpsAndMarketAddressesOpen) {
+  struct Case {
+    const char* address;
+    bool opens;
+  };
+  const Case cases[] = {{"https://play.google.com/store/apps/details?id=x", true},
+                        {"HTTP://example.com", true},
+                        {"market://details?id=com.x", true},
+                        {"javascript:alert(1)", false},
+                        {"file:///etc/passwd", false},
+                        {"intent://x", false},
+                        {"", false},
+                        {"https://", false},
+                        {"https://a.com/ --flag", false},
+                        {"https://a.com/\n", false},
+                        {"-https://a.com", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsOpenableLink(c.address), c.opens) << '"' << c.address << '"';
+}
+
+class FailingClipboard : public Clipboard {
+ public:
+  bool SetText(const std::string&) override { return false; }
+};
+
+class DeviceServicesTest : public ::testing::Test {
+ protected:
+  Services Make(std::unique_ptr<Clipboard> clipboard = nullptr) {
+    DeviceServiceParts parts;
+    parts.dataFolder = folder.Path().string();
+    parts.session = true;
+    parts.sessionClock = [] { return 0.0; };
+    parts.clipboard = std::move(clipboard);
+    return MakeDeviceServices(std::move(parts));
+  }
+  void SetUp() override { Trace::Shared().Clear(); }
+  void TearDown() override { Trace::Shared().Clear(); }
+  TempDataFolder folder;
+};
+
+TEST_F(DeviceServicesTest, RefusedLinksAreTracedAndReportedAsNotOpened) {
+  Services services = Make();
+  EXPECT_FALSE(services.links->OpenUrl("javascript:alert(1)"));
+  EXPECT_TRUE(services.links->OpenUrl("market://details?id=com.x"));
+  ASSERT_EQ(Trace::Shared().Events().size(), 2u);
+  EXPECT_EQ(Trace::Shared().Events()[0].kind, "link-refused");
+  EXPECT_EQ(Trace::Shared().Events()[1].kind, "link");
+}
+
+TEST_F(DeviceServicesTest, ShareReportsDoneOnlyWhenTheCopySucceeded) {
+  Services working = Make();
+  EXPECT_TRUE(working.share->ShareText("subject", "text"));
+  Services failing = Make(std::make_unique<FailingClipboard>());
+  Trace::Shared().Clear();
+  EXPECT_FALSE(failing.share->ShareText("subject", "text"));
+  EXPECT_TRUE(Trace::Shared().Events().empty()) << "no share and no toast when nothing was copied";
+}
+
+TEST_F(DeviceServicesTest, AnalyticsEventsAreAppendedAsJsonLines) {
+  {
+    Services services = Make();
+    services.analytics->Progression("Start", {"AdscriptScene", "GameOpened"});
+    services.analytics->Progression("Complete", {"My_LevelComplete\"3"});
+  }
+  Services again = Make();
+  again.analytics->Progression("Fail", {"My_LevelFail1"});
+  std::string text = ReadAll(folder.Path() / kAnalyticsFileName);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+  EXPECT_NE(text.find("\"args\":[\"Start\",\"AdscriptScene\",\"GameOpened\"]"), std::string::npos);
+  EXPECT_NE(text.find("My_LevelComplete\\\"3"), std::string::npos);
+}
+
+TEST_F(DeviceServicesTest, SettingsFileGivesTheDocumentAddressAndTheNetwork) {
+  std::ofstream(folder.Path() / kSettingsFileName) << "# comment\nxml-link = https://config.example/AdsetupXML.xml\n"
+                                                      "network = off\nnonsense line\nnetwork = maybe\n";
+  DeviceSettings settings;
+  settings.ReadFile(folder.Path().string());
+  EXPECT_EQ(settings.xmlLink, "https://config.example/AdsetupXML.xml");
+  EXPECT_FALSE(settings.network);
+}
+
+}  // namespace
+}  // namespace tr
