@@ -8,6 +8,7 @@
 
 #include "game/menus/Upgrade.h"
 #include "platform/core/Math.h"
+#include "content/model/VehicleModeller.h"
 #include "platform/graphics/VehicleVisual.h"
 
 namespace content {
@@ -23,13 +24,14 @@ struct VehicleEntry {
   float mass;              // kg
   tr::Color color;         // body paint
   float topSpeedKmh;       // what the drivetrain is tuned to reach on the flat
+  VehicleShape shape;      // the class it is modelled as
 };
 
 inline constexpr int kVehicleCount = static_cast<int>(std::tuple_size_v<decltype(Upgrade::vehicleName)>);
 
 const std::array<VehicleEntry, kVehicleCount>& VehicleCatalog();
 
-// What the vehicle looks like on the garage's stand, from its body size and paint.
-tr::VehicleLook VehicleLookOf(const VehicleEntry& vehicle);
+// What the vehicle looks like on the garage's stand, from its class, body size and paint.
+VehicleDesign VehicleDesignOf(const VehicleEntry& vehicle);
 
 }  // namespace content

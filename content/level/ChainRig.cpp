@@ -5,13 +5,21 @@
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
-#include "platform/graphics/MeshShapes.h"
+#include "platform/graphics/ChainVisual.h"
+#include "content/sound/ChainSounds.h"
 
 namespace content {
 
 namespace {
-constexpr tr::Color kSteel{0.55f, 0.56f, 0.60f, 1};
+
+const tr::Material& Steel() {
+  tr::Material& steel = tr::Material::Get("chain steel");
+  steel.color = {0.78f, 0.79f, 0.84f, 1};
+  return steel;
+}
+
 int levelChainLinks = 20;
+
 }  // namespace
 
 void SetLevelChainLinks(int count) { levelChainLinks = count; }
@@ -43,14 +51,15 @@ ChainParts BuildChainRig(tr::World& world, tr::Object& parent) {
   parts.root = world.CreateObject("Chain", &parent);
   parts.root->AddComponent<ChainLink>();
   tr::ChainSettings settings = LevelChainSettings();
-  const tr::Material& steel = tr::Material::Colored(kSteel);
-  for (tr::Object* link : tr::ChainBuilder::Build(world, *parts.root, *parts.left, *parts.right, settings)) {
-    // A child of its own turns the upright cylinder along the link.
-    tr::Object* look = world.CreateObject("LinkVisual", link);
-    look->transform.SetLocalEulerAngles({90, 0, 0});
-    look->transform.SetLocalScale({settings.linkSize.x, settings.linkSize.z, settings.linkSize.y});
-    look->AddComponent<tr::MeshRenderer>(&tr::UnitCylinder(), &steel);
-  }
+  std::vector<tr::Object*> links = tr::ChainBuilder::Build(world, *parts.root, *parts.left, *parts.right, settings);
+  // Beside the root, whose every child must be a link.
+  tr::Object* look = world.CreateObject("ChainLook", &parent);
+  auto* visual = look->AddComponent<tr::ChainVisual>();
+  visual->links = links;
+  visual->linkLength = settings.linkSize.z;
+  visual->mesh = &tr::Mesh::Get("chain links");
+  look->AddComponent<tr::MeshRenderer>(visual->mesh, &Steel());
+  look->AddComponent<ChainSounds>()->links = links;
   return parts;
 }
 

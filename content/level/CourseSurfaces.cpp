@@ -7,6 +7,7 @@
 
 #include "content/level/CourseGrid.h"
 #include "content/level/LevelEnvironment.h"
+#include "content/look/ProceduralTextures.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -44,7 +45,7 @@ using Run = std::pair<size_t, size_t>;  // first and last row
 struct SurfaceKind {
   const char* name;
   const char* tag;
-  tr::Color colour;
+  const tr::Material* material;
   std::vector<Section> sections;
 };
 
@@ -55,6 +56,13 @@ tr::Color TerrainColour(LevelTheme theme) {
     case LevelTheme::Night: return {0.12f, 0.22f, 0.12f, 1};
     default: return {0.30f, 0.52f, 0.22f, 1};
   }
+}
+
+const tr::Material& TerrainMaterial(LevelTheme theme) {
+  SurfaceTexture detail = theme == LevelTheme::Winter   ? SurfaceTexture::Snow
+                          : theme == LevelTheme::Desert ? SurfaceTexture::Sand
+                                                        : SurfaceTexture::Grass;
+  return DetailMaterial(detail, TerrainColour(theme));
 }
 
 Section RoadSection(float width) {
@@ -127,7 +135,7 @@ void BuildPiece(tr::World& world, tr::Object& parent, const std::string& meshNam
   piece->tag = kind.tag;
   tr::Mesh& mesh = tr::Mesh::Get(meshName);
   SweepAll(rows, kind.sections, nullptr).WriteTo(mesh);
-  piece->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(kind.colour));
+  piece->AddComponent<tr::MeshRenderer>(&mesh, kind.material)->castShadows = false;
   std::vector<Run> runs = splitOnSlopes ? LevelRuns(rows) : std::vector<Run>{{0, rows.size() - 1}};
   if (runs.size() == 1) {
     AddCollider(*piece, SweepAll(rows, kind.sections, nullptr));
@@ -142,8 +150,8 @@ void BuildPiece(tr::World& world, tr::Object& parent, const std::string& meshNam
 }
 
 void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width, LevelTheme theme) {
-  const SurfaceKind road{"Road", "Untagged", kAsphalt, {RoadSection(width)}};
-  const SurfaceKind ground{"Ground", "Ground", TerrainColour(theme),
+  const SurfaceKind road{"Road", "Untagged", &RoadMaterial(width), {RoadSection(width)}};
+  const SurfaceKind ground{"Ground", "Ground", &TerrainMaterial(theme),
                            {BankSection(width, -1), BankSection(width, 1), UnderSection(width)}};
   const Rows& samples = line.samples;
   size_t first = 0;
@@ -173,7 +181,7 @@ void BuildRamps(tr::World& world, int level, tr::Object& root, const CourseLine&
     tr::Object* piece = world.CreateObject("Ramp", &root);
     tr::Mesh& mesh = tr::Mesh::Get("course" + std::to_string(level) + "_ramp" + std::to_string(++number));
     grid.WriteTo(mesh);
-    piece->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(kRampPaint));
+    piece->AddComponent<tr::MeshRenderer>(&mesh, &DetailMaterial(SurfaceTexture::Concrete, kRampPaint));
     AddCollider(*piece, grid);
   }
 }

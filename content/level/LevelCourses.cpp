@@ -11,6 +11,7 @@
 #include "content/level/CourseTable.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/VehicleFleet.h"
+#include "content/scenery/CourseScenery.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -36,7 +37,9 @@ CourseLine LayLevel(int levelNumber) {
 // from the table, so a waiting build holds nothing but the level's number.
 void BuildCourseContent(tr::World& world, int levelNumber, tr::Object& levelRoot, const CourseLine& line) {
   const CourseRow& row = CourseTable()[levelNumber - 1];
-  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, LevelEnvironmentTable()[levelNumber - 1].theme);
+  LevelTheme theme = LevelEnvironmentTable()[levelNumber - 1].theme;
+  BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, theme);
+  BuildCourseScenery(world, levelRoot, levelNumber, line, row.width, SceneryThemeOf(theme));
   BuildSavePoints(world, levelRoot, line, row.width);
   BuildFinish(world, levelRoot, line, row.width);
 }

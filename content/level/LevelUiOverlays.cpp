@@ -1,6 +1,7 @@
 // What covers everything else: the finish celebration, the loading overlay
 // and the screen fader.
 #include "content/WidgetKit.h"
+#include "content/look/UiPictures.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
@@ -32,8 +33,8 @@ void BuildCelebration(tr::World& world, tr::Object& canvas) {
   float stagger = 0;
   for (const Burst& burst : kBursts) {
     tr::Image* star = Panel(world, *holder, burst.name, At(burst.anchor, {0, 0}, {burst.size, burst.size}), kAccent);
+    star->sprite = PictureOf(UiPicture::Star);
     star->raycastTarget = false;
-    star->gameObject().transform.SetLocalEulerAngles({0, 0, 45});  // a diamond, not a tile
     auto* twinkle = star->gameObject().AddComponent<CrossFade>();
     twinkle->loop = true;
     twinkle->duration = 0.35f;

@@ -4,6 +4,7 @@
 
 #include "content/VehicleCatalog.h"
 #include "content/WidgetKit.h"
+#include "content/look/UiPictures.h"
 #include "content/menu/MenuSolid.h"
 #include "game/camera_controls/UIInputHandler.h"
 #include "game/menus/Upgrade.h"
@@ -72,7 +73,7 @@ tr::Object* BuildStand(tr::World& world, tr::Object& environment, Upgrade& garag
     tr::Object* vehicle = world.CreateObject(Upgrade::vehicleName[index], stand);
     vehicle->transform.SetLocalEulerAngles({0, kDisplayYaw, 0});
     vehicle->transform.SetLocalScale({kDisplayScale, kDisplayScale, kDisplayScale});
-    tr::BuildVehicleVisual(*vehicle, VehicleLookOf(entry));
+    BuildVehicleModel(*vehicle, VehicleDesignOf(entry));
     vehicle->SetActive(false);
     garage.myCars.push_back(vehicle);
     garage.vehicleCostArray.push_back(entry.price);
@@ -123,7 +124,8 @@ void BuildLabels(tr::World& world, tr::Object& page, Upgrade& garage) {
   garage.vehicleNameTxt = Label(world, page, "VehicleName", "", At({0.5f, 1}, {0, -50}, {520, 60}), 40);
   garage.currentCarDisplayTxt = Label(world, page, "CarCounter", "1/30", At({0.5f, 1}, {0, -100}, {160, 34}), 24);
   tr::Image* purse = Panel(world, page, "CoinPanel", At({1, 1}, {-130, -45}, {220, 60}), kCard);
-  Panel(world, purse->gameObject(), "CoinIcon", At({0, 0.5f}, {30, 0}, {36, 36}), kAccent);
+  Panel(world, purse->gameObject(), "CoinIcon", At({0, 0.5f}, {30, 0}, {36, 36}), kAccent)->sprite =
+      PictureOf(UiPicture::Disc);
   garage.totalCoinsText = Label(world, purse->gameObject(), "Coins", "0", At({0.5f, 0.5f}, {20, 0}, {150, 50}), 30);
   tr::Object& stats = Panel(world, page, "StatsPanel", At({0, 0.5f}, {170, 40}, {300, 200}), kCard)->gameObject();
   garage.truckPowerTxt = Stat(world, stats, "POWER", -35);

@@ -1,4 +1,5 @@
 #include "content/WidgetKit.h"
+#include "content/look/UiPictures.h"
 #include "content/menu/MenuPages.h"
 #include "content/WidgetMotion.h"
 #include "platform/core/Asset.h"
@@ -33,7 +34,7 @@ tr::Text* CoinBadge(tr::World& world, tr::Object& page) {
       levelui::Panel(world, page, "CoinBadge", levelui::At({1, 1}, {-150, -50}, {240, 64}), levelui::kCard);
   tr::Image* coin = levelui::Panel(world, badge->gameObject(), "Coin", levelui::At({0, 0.5f}, {36, 0}, {44, 44}),
                                    levelui::kAccent);
-  coin->sprite = tr::AssetLibrary::Get().Picture("coin");
+  coin->sprite = PictureOf(UiPicture::Disc);
   coin->raycastTarget = false;
   return levelui::Label(world, badge->gameObject(), "Coins", "0", levelui::At({0.5f, 0.5f}, {24, 0}, {160, 56}),
                         kCoinSize);

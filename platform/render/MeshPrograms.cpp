@@ -14,7 +14,8 @@ bool MeshPrograms::Init(bool gles, std::string& error) {
       variant.uniforms = {p.Uniform("uModel"), p.Uniform("uNormalMatrix"), p.Uniform("uViewProjection"),
                           p.Uniform("uCameraPosition"), p.Uniform("uUvScale"), p.Uniform("uColor"),
                           p.Uniform("uTexture"), p.Uniform("uSunDirection"), p.Uniform("uSunColor"),
-                          p.Uniform("uAmbient"), p.Uniform("uLit"), p.Uniform("uFogParams"), p.Uniform("uFogColor")};
+                          p.Uniform("uAmbient"), p.Uniform("uLit"), p.Uniform("uFogParams"), p.Uniform("uFogColor"),
+                          p.Uniform("uShadowMatrix"), p.Uniform("uShadowMap")};
     }
   }
   return true;
