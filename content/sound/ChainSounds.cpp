@@ -23,6 +23,8 @@ constexpr float kClankGap = 0.18f;  // seconds between clanks
 void ChainSounds::Start() {
   source_ = gameObject().AddComponent<AudioSource>();
   source_->playOnAwake = false;
+  snap_ = AssetLibrary::Get().Clip("chain_snap");
+  clank_ = AssetLibrary::Get().Clip("chain_clank");
 }
 
 void ChainSounds::Update() {
@@ -42,13 +44,13 @@ void ChainSounds::Update() {
     joints_ = 0;
     return;
   }
-  if (joints < joints_) source_->PlayOneShot(AssetLibrary::Get().Clip("chain_snap"), 1);
+  if (joints < joints_) source_->PlayOneShot(snap_, 1);
   joints_ = joints;
   float now = Time::time(), jerk = most - lastForce_;
   lastForce_ = most;
   if (jerk > jerkForClank * 0.25f && now - lastClank_ > kClankGap) {
     lastClank_ = now;
-    source_->PlayOneShot(AssetLibrary::Get().Clip("chain_clank"), std::min(jerk / jerkForClank, 1.0f));
+    source_->PlayOneShot(clank_, std::min(jerk / jerkForClank, 1.0f));
   }
 }
 

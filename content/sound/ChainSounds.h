@@ -8,6 +8,7 @@
 #include "platform/core/Register.h"
 
 namespace tr {
+class AudioClip;
 class AudioSource;
 }  // namespace tr
 
@@ -25,6 +26,8 @@ class ChainSounds : public tr::Component {
 
  private:
   tr::AudioSource* source_ = nullptr;
+  tr::AudioClip* snap_ = nullptr;   // found once, so a clank mid-drive creates nothing
+  tr::AudioClip* clank_ = nullptr;
   float lastForce_ = 0;
   float lastClank_ = -10;
   size_t joints_ = 0;
