@@ -1,6 +1,9 @@
 #include "app/Launch.h"
 
 #include <charconv>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <iostream>
 #include <ostream>
 
@@ -9,6 +12,7 @@
 #include "content/Scenes.h"
 #include "content/level/CourseValidation.h"
 #include "platform/core/Asset.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Value.h"
 #include "platform/script/HeadlessSession.h"
 #ifdef TETHER_HAS_WINDOW
@@ -33,6 +37,17 @@ int RunHeadless(const LaunchOptions& options) {
 }
 
 #ifdef TETHER_HAS_WINDOW
+// Scripted and screenshot runs use a throw-away folder: they make the sounds afresh.
+std::filesystem::path SoundFolder(const LaunchOptions& options) {
+  bool ownFolder = options.dataDir || (!options.scriptPath && !options.screenshotPath);
+  if (!ownFolder) return {};
+  try {
+    return tr::ResolveDataFolder(options.dataDir) / "sounds";
+  } catch (const std::exception&) {
+    return {};  // the window reports the folder's trouble itself
+  }
+}
+
 int RunInWindow(const LaunchOptions& options) {
   tr::WindowOptions window;
   window.screenshotPath = options.screenshotPath;
@@ -42,8 +57,10 @@ int RunInWindow(const LaunchOptions& options) {
   window.dataDir = options.dataDir;
   window.xmlLink = options.xmlLink;
   window.seed = options.seed;
-  // The window plays the game's sounds, made here because they are content.
-  tr::SynthesizeGameSounds(tr::AssetLibrary::Get());
+  if (options.windowSize) std::sscanf(options.windowSize->c_str(), "%dx%d", &window.width, &window.height);
+  // The window plays the game's sounds, made here because they are content,
+  // and kept in the player's data folder so the next start reads them back.
+  tr::SynthesizeGameSounds(tr::AssetLibrary::Get(), SoundFolder(options));
   return tr::RunWindowed(window, &content::AddGameScenes);
 }
 #endif

@@ -15,6 +15,7 @@ struct LaunchOptions {
   std::optional<std::string> xmlLink;  // the configuration document's address, for play in the window
   std::optional<std::uint64_t> seed;
   std::optional<std::string> screenshotPath;
+  std::optional<std::string> windowSize;  // "WIDTHxHEIGHT", checked when read
   double screenshotAfter = 0;
   std::optional<int> checkLevel;  // play this level headless on the autopilot and report
   bool withoutChain = false;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,6 +23,16 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.screenshotPath, "Save a PNG of the window, then quit");
   cli.add_option("--after", options.screenshotAfter, "Seconds of game time before the screenshot");
   cli.add_option("--check-level", options.checkLevel, "Play level N headless on the autopilot and report the outcome");
+  cli.add_option("--size", options.windowSize, "Window size as WIDTHxHEIGHT (it still shrinks to fit the screen)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            int w = 0, h = 0;
+            char x = 0;
+            bool ok = std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 320 &&
+                      h >= 240 && w <= 7680 && h <= 4320;
+            return ok ? std::string() : std::string("expected WIDTHxHEIGHT, from 320x240 to 7680x4320");
+          },
+          "WIDTHxHEIGHT"));
   cli.add_flag("--without-chain", options.withoutChain, "With --check-level: play the level in without-chain mode");
   CLI::App* validate = cli.add_subcommand("validate", "Play every level in both modes on the autopilot and report each run");
   validate->add_option("--seed", seedText, "Random seed of the runs (0 to 2^64-1)");

@@ -1,21 +1,32 @@
 #pragma once
-// Counts every heap allocation of the benchmark process, so a bench can
-// report allocations per steady-state frame. Include in exactly one source
-// file of a benchmark: it replaces the global operator new and delete.
+// Counts every heap allocation of the benchmark process at malloc level, so
+// operator new, the C library and the libraries below (Bullet, SQLite) are
+// all seen, and a bench can report allocations per steady-state frame.
+// Include in exactly one source file of a benchmark: it stands in front of
+// glibc's malloc, calloc and realloc.
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
 
 namespace bench {
 inline std::atomic<long> allocations{0};
 inline long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 }  // namespace bench
 
-// Not inlined, so the compiler never pairs a caller's new with the free inside.
-[[gnu::noinline]] void* operator new(std::size_t size) {
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+
+void* malloc(std::size_t size) noexcept {
   bench::allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
+  return __libc_malloc(size);
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void* calloc(std::size_t count, std::size_t size) noexcept {
+  bench::allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_calloc(count, size);
+}
+void* realloc(void* pointer, std::size_t size) noexcept {
+  bench::allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_realloc(pointer, size);
+}
+}

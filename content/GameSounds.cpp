@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/DrivingSounds.h"
+#include "platform/audio/SoundCache.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Log.h"
@@ -81,14 +83,16 @@ std::vector<float> Pedal(int rate) {
 }
 
 std::vector<float> EngineHum(int rate) {
-  // Whole-number frequencies over exactly one second loop without a seam.
+  // Whole-number frequencies over exactly one second loop without a seam;
+  // played pitched with the revs (about 1000 rpm at pitch 1).
   Synth s(1.0f, rate, true);
-  const int harmonics[] = {40, 80, 120, 160, 240};
-  const float levels[] = {0.5f, 0.35f, 0.2f, 0.12f, 0.06f};
-  for (int i = 0; i < 5; ++i) s.Tone(0, 1.0f, static_cast<float>(harmonics[i]), static_cast<float>(harmonics[i]),
+  const int harmonics[] = {50, 100, 150, 200, 300, 400};
+  const float levels[] = {0.5f, 0.38f, 0.22f, 0.14f, 0.08f, 0.05f};
+  for (int i = 0; i < 6; ++i) s.Tone(0, 1.0f, static_cast<float>(harmonics[i]), static_cast<float>(harmonics[i]),
                                      levels[i], i % 2 ? Wave::Saw : Wave::Triangle, {0, 0, 0});
-  // Firing pulses: a 20 Hz throb on top.
-  for (int pulse = 0; pulse < 20; ++pulse) s.Tone(pulse / 20.0f, 0.03f, 60, 60, 0.25f, Wave::Sine, {0.002f, 0.01f, 0.01f});
+  // Firing pulses: a 25 Hz throb on top, and some intake rasp.
+  for (int pulse = 0; pulse < 25; ++pulse) s.Tone(pulse / 25.0f, 0.025f, 75, 75, 0.25f, Wave::Sine, {0.002f, 0.01f, 0.01f});
+  s.Noise(0, 1.0f, 0.08f, 0.3f, {0, 0, 0});
   return s.Take(0.5f);
 }
 
@@ -96,7 +100,8 @@ std::vector<float> EngineHum(int rate) {
 
 const std::vector<std::string_view>& GameSoundNames() {
   static const std::vector<std::string_view> names = {"select", "click", "fail", "savepoint", "complete", "door_open",
-                                                      "door_close", "music_menu", "music_level", "pedal", "engine"};
+                                                      "door_close", "music_menu", "music_level", "pedal", "engine",
+                                                      "tyres", "wind", "impact", "chain_clank", "chain_snap"};
   return names;
 }
 
@@ -112,18 +117,29 @@ std::vector<float> SynthesizeSound(std::string_view soundName, int rate) {
   if (soundName == "music_level") return LevelMusic(rate);
   if (soundName == "pedal") return Pedal(rate);
   if (soundName == "engine") return EngineHum(rate);
+  if (soundName == "tyres") return TyreSqueal(rate);
+  if (soundName == "wind") return Wind(rate);
+  if (soundName == "impact") return Impact(rate);
+  if (soundName == "chain_clank") return ChainClank(rate);
+  if (soundName == "chain_snap") return ChainSnap(rate);
   return {};
 }
 
-void SynthesizeGameSounds(AssetLibrary& assets) {
+void SynthesizeGameSounds(AssetLibrary& assets, const std::filesystem::path& cacheFolder) {
   constexpr int kRate = 44100;
+  int made = 0;
   for (std::string_view soundName : GameSoundNames()) {
     AudioClip* clip = assets.Clip(std::string(soundName));
     clip->sampleRate = kRate;
-    clip->samples = SynthesizeSound(soundName, kRate);
+    std::filesystem::path file = cacheFolder.empty() ? std::filesystem::path() : cacheFolder / (std::string(soundName) + ".snd");
+    if (file.empty() || !ReadCachedSound(file, kRate, clip->samples)) {
+      clip->samples = SynthesizeSound(soundName, kRate);
+      if (!file.empty()) WriteCachedSound(file, kRate, clip->samples);
+      ++made;
+    }
     clip->lengthSeconds = static_cast<float>(clip->samples.size()) / kRate;
   }
-  Log::Debug("synthesised " + std::to_string(GameSoundNames().size()) + " game sounds");
+  Log::Debug("synthesised " + std::to_string(made) + " of " + std::to_string(GameSoundNames().size()) + " game sounds");
 }
 
 }  // namespace tr

@@ -7,10 +7,11 @@
 #include "content/level/LevelCourses.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/LevelUi.h"
+#include "game/level/AIController.h"
 #include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelLinks.h"
 #include "game/props/LookAt.h"
 #include "platform/core/Asset.h"
 #include "platform/core/World.h"
@@ -75,9 +76,13 @@ void BuildSun(tr::World& world) {
   sun->AddComponent<tr::Light>();
 }
 
-void BuildVehiclesAndChain(tr::World& world, GameManager& level, const MapIcons& icons) {
+void BuildVehiclesAndChain(tr::World& world, GameManager& level, tr::Text* nameLabel, const MapIcons& icons) {
   tr::Object* vehicles = world.CreateObject("Vehicles");
   level.player_Vehicle = BuildPlayerVehicles(world, *vehicles);
+  for (tr::Object* holder : level.player_Vehicle) {
+    tr::Object* body = holder ? holder->Child(0) : nullptr;
+    if (auto* watcher = body ? body->GetComponent<PlayerManager>() : nullptr) watcher->myName = nameLabel;
+  }
   level.ai_Vehicle = BuildAiVehicles(world, *vehicles);
   for (tr::Object* ai : level.ai_Vehicle) ShowOnMinimap(*ai, icons.aiCar);
   BuiltChain chain = BuildChain(world, *vehicles);
@@ -86,13 +91,9 @@ void BuildVehiclesAndChain(tr::World& world, GameManager& level, const MapIcons&
   level.chainJointRight = chain.right;
 }
 
-// The AI set-up of each level goes to the AI controller, when it is built into the game.
+// The AI set-up of each level goes to the AI controller.
 void BuildAiController(tr::World& world, const std::vector<tr::Object*>& aiSetups) {
-  tr::Component* controller = LevelLinks::AddByName(*world.CreateObject("AIController"), "AIController");
-  if (!controller) return;
-  tr::ValueList list;
-  for (tr::Object* setup : aiSetups) list.emplace_back(setup);
-  LevelLinks::SetField(*controller, "ai", tr::Value(std::move(list)));
+  world.CreateObject("AIController")->AddComponent<AIController>()->ai = aiSetups;
 }
 
 void BuildLevels(tr::World& world, GameManager& level, tr::Text* timer, const MapIcons& icons) {
@@ -108,7 +109,7 @@ void BuildLevels(tr::World& world, GameManager& level, tr::Text* timer, const Ma
     auto* data = root->AddComponent<LevelData>();
     data->timeToReachText = timer;
     ApplyLevelEnvironment(world, number, *root, *data, start);
-    BuiltCourse course = BuildLevelCourse(world, number, *root, &icons);
+    BuiltCourse course = BuildLevelCourseOnActivation(world, number, *root, &icons);
     data->timeToReach = course.allowanceSeconds;
     aiSetups.push_back(course.aiSetup);
     level.levels.push_back(root);
@@ -129,7 +130,7 @@ void BuildLevelScene(tr::World& world) {
   LevelUi ui = BuildLevelUi(world, *level, cameraView);
   BuildOrbitCamera(world);
   BuildHoverMarker(world, cameraView->gameObject());
-  BuildVehiclesAndChain(world, *level, ui.mapIcons);
+  BuildVehiclesAndChain(world, *level, ui.nameLabel, ui.mapIcons);
   BuildLevels(world, *level, ui.timerLabel, ui.mapIcons);
 }
 

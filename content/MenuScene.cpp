@@ -3,9 +3,11 @@
 #include "content/engagement/EngagementPages.h"
 #include "content/SoundTable.h"
 #include "content/WidgetKit.h"
+#include "content/WidgetMotion.h"
 #include "content/menu/GaragePage.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPages.h"
+#include "game/menus/LevelSelection.h"
 #include "game/menus/PageHandler.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Log.h"
@@ -59,6 +61,14 @@ void BuildMenuScene(tr::World& world) {
   pages.settings = menu::BuildSettingsPage(world, *pagesRoot);
   menu::BuildEnterNamePage(world, *canvas);
   engagement::BuildPrivacyPage(world, *canvas);
+  // Every page's buttons pop in as it shows; the level pictures ride the strip instead.
+  for (tr::Object* page : {pages.menu, pages.garage, pages.levelSelection, pages.store, pages.settings}) {
+    if (!page) continue;
+    const auto* levels = page->GetComponent<LevelSelection>();
+    const tr::Object* strip = levels && levels->levelsContent ? levels->levelsContent->parent() : nullptr;
+    levelui::PopIn(*page, levelui::ButtonsBelow(*page, strip));
+  }
+  levelui::FadeFromBlack(world, *canvas);
   BuildPageHandler(world, pages);
   menu::BuildMenuBackdrop(world);
 }

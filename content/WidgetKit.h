@@ -52,7 +52,7 @@ tr::Button* MakeButton(tr::World& world, tr::Object& parent, const std::string& 
 
 // Colours of the level screens.
 inline constexpr tr::Color kBackdrop{0, 0, 0, 0.6f};
-inline constexpr tr::Color kCard{0.10f, 0.13f, 0.20f, 0.95f};
+inline constexpr tr::Color kCard{0.10f, 0.13f, 0.20f, 1};  // opaque: nothing shows through a popup
 inline constexpr tr::Color kButton{0.95f, 0.62f, 0.12f, 1};
 inline constexpr tr::Color kAccent{1, 0.84f, 0.25f, 1};
 

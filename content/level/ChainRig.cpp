@@ -5,28 +5,39 @@
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
-#include "platform/graphics/MeshShapes.h"
+#include "platform/graphics/ChainVisual.h"
+#include "content/sound/ChainSounds.h"
 
 namespace content {
 
 namespace {
-constexpr tr::Color kSteel{0.55f, 0.56f, 0.60f, 1};
+
+const tr::Material& Steel() {
+  tr::Material& steel = tr::Material::Get("chain steel");
+  steel.color = {0.78f, 0.79f, 0.84f, 1};
+  return steel;
 }
 
-// The anchors are kinematic, so the chain never tugs at the vehicles: a link
-// gives way when the two ends part faster than the chain can follow. Dragged
-// over the road at 150 km/h (ramps and bends included) the links see up to
-// about 4.5 kN; the player braking behind the AI pulls past 7 kN within about
-// three seconds, coasting to a stop while it drives on within 8 to 18.
-// Friction on the road would double the drag spikes, heavier links scale
-// spikes and pulls alike.
+int levelChainLinks = 20;
+
+}  // namespace
+
+void SetLevelChainLinks(int count) { levelChainLinks = count; }
+
+// The anchors are kinematic, so the chain never tugs at the vehicles. The
+// chain's keeper holds the links together, so the joints carry little while
+// the chain hangs slack (dragged over the road at 150 km/h, ramps and bends
+// included, they stay well below the break force); pulled taut, the chain
+// gives half a metre and parts, well within a second of the player braking,
+// stopping or falling back.
 tr::ChainSettings LevelChainSettings() {
   tr::ChainSettings settings;
-  settings.linkCount = 20;
+  settings.linkCount = levelChainLinks;
   settings.linkSize = {0.15f, 0.15f, 0.4f};  // 8 m of chain over the 6 m gap
   settings.linkMass = 2;
   settings.linkFriction = 0;
   settings.breakForce = 7000;
+  settings.slack = 0.5f;
   settings.layer = kChainLayer;
   return settings;
 }
@@ -40,14 +51,15 @@ ChainParts BuildChainRig(tr::World& world, tr::Object& parent) {
   parts.root = world.CreateObject("Chain", &parent);
   parts.root->AddComponent<ChainLink>();
   tr::ChainSettings settings = LevelChainSettings();
-  const tr::Material& steel = tr::Material::Colored(kSteel);
-  for (tr::Object* link : tr::ChainBuilder::Build(world, *parts.root, *parts.left, *parts.right, settings)) {
-    // A child of its own turns the upright cylinder along the link.
-    tr::Object* look = world.CreateObject("LinkVisual", link);
-    look->transform.SetLocalEulerAngles({90, 0, 0});
-    look->transform.SetLocalScale({settings.linkSize.x, settings.linkSize.z, settings.linkSize.y});
-    look->AddComponent<tr::MeshRenderer>(&tr::UnitCylinder(), &steel);
-  }
+  std::vector<tr::Object*> links = tr::ChainBuilder::Build(world, *parts.root, *parts.left, *parts.right, settings);
+  // Beside the root, whose every child must be a link.
+  tr::Object* look = world.CreateObject("ChainLook", &parent);
+  auto* visual = look->AddComponent<tr::ChainVisual>();
+  visual->links = links;
+  visual->linkLength = settings.linkSize.z;
+  visual->mesh = &tr::Mesh::Get("chain links");
+  look->AddComponent<tr::MeshRenderer>(visual->mesh, &Steel());
+  look->AddComponent<ChainSounds>()->links = links;
   return parts;
 }
 

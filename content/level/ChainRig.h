@@ -16,6 +16,9 @@ namespace content {
 
 // Longer than the anchor gap plus twice the anchor height, so it lies slack on the road.
 tr::ChainSettings LevelChainSettings();
+// The number of links chains are built with from now on: 20 unless a
+// benchmark measuring how the cost grows with the chain asks for another.
+void SetLevelChainLinks(int count);
 
 struct ChainParts {
   tr::Object* root = nullptr;

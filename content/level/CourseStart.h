@@ -12,7 +12,8 @@ inline constexpr tr::Vec3 kStartLine{0, 0, 0};
 inline constexpr float kAnchorHeight = 0.45f;  // bumper height above the road
 inline constexpr float kAnchorGap = 6.0f;      // player's front bumper to the AI's rear bumper
 inline constexpr float kBumperClearance = 0.1f;  // from a bumper to its anchor
-inline constexpr int kChainLayer = 8;          // vehicles and links: they pass through one another on the chain
+inline constexpr int kChainLayer = 8;    // the chain's links: on the chain they pass through one another and the cars
+inline constexpr int kVehicleLayer = 9;  // the cars: they collide with each other in both modes
 
 inline constexpr tr::Vec3 kLeftAnchor{0, kAnchorHeight, 0};
 inline constexpr tr::Vec3 kRightAnchor{0, kAnchorHeight, kAnchorGap};

@@ -78,10 +78,11 @@ void BuildTunnel(tr::World& world, tr::Object& root, const CourseLine& line, con
         {{0, kTunnelHeight + 0.5f, 0}, {2 * side + kWallThickness, 1, span.length}, kTunnelWall});
 }
 
-// A shallow trench under the gap: its floor and end walls are ground (a car
-// that falls short ends the attempt), and the walls rise to just under the
-// lips, so chain links dragged through it slide up and out instead of under
-// the road.
+// A shallow trench under the gap: its floor is ground (a car that falls short
+// ends the attempt), and the end walls rise to just under the lips, so chain
+// links dragged through it slide up and out instead of under the road. The
+// walls are not ground: a tyre's ray reaching past the lip onto the near
+// wall's top would count a clean jump as a crash.
 void BuildGapTrench(tr::World& world, tr::Object& root, const CourseLine& line, const Span& span, float width, int n) {
   tr::Object* trench = Holder(world, root, "GapTrench" + std::to_string(n), Middle(line, span));
   tr::Object* floor =
@@ -92,8 +93,7 @@ void BuildGapTrench(tr::World& world, tr::Object& root, const CourseLine& line, 
     Block(world, *trench, side < 0 ? "NearWall" : "FarWall",
           {{0, wallHeight * 0.5f - kTrenchDepth, side * (span.length * 0.5f + kTrenchWall * 0.5f)},
            {width, wallHeight, kTrenchWall},
-           kConcrete})
-        ->tag = "Ground";
+           kConcrete});
   }
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "content/level/CourseGrid.h"
+#include "content/level/LevelEnvironment.h"
+#include "content/look/ProceduralTextures.h"
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -27,6 +29,13 @@ constexpr float kRampLipShare = 0.75f;  // the kicker rises over this share, the
 // miss a road collider that climbs more than that: colliders on slopes are
 // split into runs that stay within this height.
 constexpr float kColliderRise = 0.3f;
+// Under everything lies one flat floor reaching far past the course, so a car
+// that leaves the road anywhere, however fast, lands on "Ground" and never
+// finds an edge to drop off: 600 m is more than a car at 240 km/h flies
+// while falling from any road height the pieces build.
+constexpr float kFloorMargin = 600;
+constexpr float kFloorCell = 100;
+constexpr float kFloorBelowBanks = 0.1f;  // just under the lowest bank, so the two never flicker
 constexpr tr::Color kAsphalt{0.20f, 0.21f, 0.23f, 1};
 constexpr tr::Color kRampPaint{0.85f, 0.55f, 0.15f, 1};
 
@@ -36,7 +45,7 @@ using Run = std::pair<size_t, size_t>;  // first and last row
 struct SurfaceKind {
   const char* name;
   const char* tag;
-  tr::Color colour;
+  const tr::Material* material;
   std::vector<Section> sections;
   float halfWidth;                 // of the road: where a bank's lean stops growing
   const std::vector<Span>* holes;  // stretches this surface leaves out
@@ -55,6 +64,13 @@ tr::Color TerrainColour(CourseTheme theme) {
     default:
       return {0.30f, 0.52f, 0.22f, 1};
   }
+}
+
+const tr::Material& TerrainMaterial(CourseTheme theme) {
+  SurfaceTexture detail = theme == CourseTheme::snow     ? SurfaceTexture::Snow
+                          : theme == CourseTheme::desert ? SurfaceTexture::Sand
+                                                         : SurfaceTexture::Grass;
+  return DetailMaterial(detail, TerrainColour(theme));
 }
 
 Section RoadSection(float width) {
@@ -149,7 +165,7 @@ void BuildRun(tr::World& world, tr::Object& parent, const std::string& meshName,
   piece->tag = kind.tag;
   tr::Mesh& mesh = tr::Mesh::Get(meshName);
   SweepAll(rows, kind).WriteTo(mesh);
-  piece->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(kind.colour));
+  piece->AddComponent<tr::MeshRenderer>(&mesh, kind.material)->castShadows = false;
   std::vector<Run> runs = LevelRuns(rows);
   if (runs.size() == 1) {
     AddCollider(*piece, SweepAll(rows, kind));
@@ -181,10 +197,10 @@ CourseTheme ThemeAt(const CourseLine& line, CourseTheme first, float distance) {
 
 void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine& line, float width,
                  CourseTheme theme) {
-  const SurfaceKind road{"Road", "Untagged", kAsphalt, {RoadSection(width)}, width * 0.5f, &line.gaps};
+  const SurfaceKind road{"Road", "Untagged", &RoadMaterial(width), {RoadSection(width)}, width * 0.5f, &line.gaps};
   SurfaceKind ground{"Ground",
                      "Ground",
-                     TerrainColour(theme),
+                     &TerrainMaterial(theme),
                      {BankSection(width, -1), BankSection(width, 1), UnderSection(width)},
                      width * 0.5f,
                      &line.bridges};
@@ -195,7 +211,7 @@ void BuildPieces(tr::World& world, int level, tr::Object& root, const CourseLine
     while (last + 1 < samples.size() && samples[last].distance - samples[first].distance < kPieceLength) ++last;
     Rows rows(samples.begin() + static_cast<long>(first), samples.begin() + static_cast<long>(last) + 1);
     std::string prefix = "course" + std::to_string(level) + "_" + std::to_string(piece);
-    ground.colour = TerrainColour(ThemeAt(line, theme, rows.front().distance));
+    ground.material = &TerrainMaterial(ThemeAt(line, theme, rows.front().distance));
     BuildPiece(world, root, prefix + "_road", road, rows);
     BuildPiece(world, root, prefix + "_ground", ground, rows);
     first = last;
@@ -219,9 +235,39 @@ void BuildRamps(tr::World& world, int level, tr::Object& root, const CourseLine&
     tr::Object* piece = world.CreateObject("Ramp", &root);
     tr::Mesh& mesh = tr::Mesh::Get("course" + std::to_string(level) + "_ramp" + std::to_string(++number));
     grid.WriteTo(mesh);
-    piece->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(kRampPaint));
+    piece->AddComponent<tr::MeshRenderer>(&mesh, &DetailMaterial(SurfaceTexture::Concrete, kRampPaint));
     AddCollider(*piece, grid);
   }
+}
+
+void BuildCatchFloor(tr::World& world, int level, tr::Object& root, const CourseLine& line, CourseTheme theme) {
+  if (line.samples.empty()) return;
+  tr::Vec3 low = line.samples.front().position, high = low;
+  for (const LineSample& s : line.samples) {
+    low = {std::min(low.x, s.position.x), std::min(low.y, s.position.y), std::min(low.z, s.position.z)};
+    high = {std::max(high.x, s.position.x), std::max(high.y, s.position.y), std::max(high.z, s.position.z)};
+  }
+  float y = low.y - kGroundDrop - kFloorBelowBanks;
+  float across = high.x - low.x + 2 * kFloorMargin;
+  float centre = 0.5f * (low.x + high.x);
+  Rows rows;
+  for (float z = low.z - kFloorMargin;; z += kFloorCell) {
+    LineSample row;
+    row.position = {centre, y, std::min(z, high.z + kFloorMargin)};
+    row.distance = row.position.z;
+    rows.push_back(row);
+    if (z >= high.z + kFloorMargin) break;
+  }
+  Section section;
+  AddRun(section, -0.5f * across, 0.5f * across, 0, kFloorCell);
+  Grid grid;
+  grid.Add(rows, section);
+  tr::Object* floor = world.CreateObject("GroundFloor", &root);
+  floor->tag = "Ground";
+  tr::Mesh& mesh = tr::Mesh::Get("course" + std::to_string(level) + "_floor");
+  grid.WriteTo(mesh);
+  floor->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(TerrainColour(theme)));
+  AddCollider(*floor, grid);
 }
 
 }  // namespace
@@ -230,6 +276,7 @@ void BuildCourseSurfaces(tr::World& world, int levelNumber, tr::Object& levelRoo
                          float roadWidth, CourseTheme theme) {
   BuildPieces(world, levelNumber, levelRoot, line, roadWidth, theme);
   BuildRamps(world, levelNumber, levelRoot, line, roadWidth);
+  BuildCatchFloor(world, levelNumber, levelRoot, line, theme);
 }
 
 }  // namespace content

@@ -2,8 +2,10 @@
 // The solid side of a course: the road in pieces of about 100 m, the terrain
 // tagged "Ground" beside and below it (a cliff face drops from each road
 // edge, so a vehicle leaving the road touches the ground with its body, not
-// only its wheels), and the ramps standing on the road. Every surface is a triangle
-// mesh of cells no longer than 10 m, both drawn and collided with.
+// only its wheels), the ramps standing on the road, and one wide floor of
+// terrain under it all that catches whatever leaves the road. Every surface is
+// a triangle mesh (cells no longer than 10 m, the floor's 100 m), both drawn
+// and collided with.
 #include "content/level/CourseLine.h"
 
 namespace tr {

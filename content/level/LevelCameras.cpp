@@ -66,9 +66,9 @@ void BuildOrbitCamera(tr::World& world) {
 }
 
 MapIcons BuildMinimap(tr::World& world, tr::Object& canvas) {
-  // Left, between the top buttons and the steering buttons: the right side holds the pedals and boost.
+  // Left, between the speed dial and the steering buttons: the right side holds the pedals and boost.
   tr::Image* frame = Panel(world, canvas, "Minimap",
-                           At({0, 0.5f}, {kMapSize * 0.5f + 20, 70}, {kMapSize + 8, kMapSize + 8}), kMapFrame);
+                           At({0, 1}, {kMapSize * 0.5f + 20, -378}, {kMapSize + 8, kMapSize + 8}), kMapFrame);
   frame->raycastTarget = false;
   tr::Image* panel =
       Panel(world, frame->gameObject(), "MinimapPanel", At({0.5f, 0.5f}, {0, 0}, {kMapSize, kMapSize}), {1, 1, 1, 0});

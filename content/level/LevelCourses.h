@@ -22,6 +22,11 @@ struct MapIcons;
 // Builds level `levelNumber`'s course below its (inactive) level root; with
 // icons, its save points, finish and hazards show on the minimap.
 BuiltCourse BuildLevelCourse(tr::World& world, int levelNumber, tr::Object& levelRoot, const MapIcons* icons = nullptr);
+// The same, but only the AI set-up now: the road, terrain, props, save points
+// and finish are built when the level root is first activated (the level
+// scene holds 35 levels and plays one), in the same places and order.
+BuiltCourse BuildLevelCourseOnActivation(tr::World& world, int levelNumber, tr::Object& levelRoot,
+                                         const MapIcons* icons = nullptr);
 
 // Vehicle holders indexed like the garage; each holder's first child is the
 // drivable body tagged "Player". All start inactive.

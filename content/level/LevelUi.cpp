@@ -1,5 +1,6 @@
 #include "content/level/LevelUi.h"
 
+#include "content/WidgetMotion.h"
 #include "content/level/LevelUiParts.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -16,9 +17,11 @@ LevelUi BuildLevelUi(tr::World& world, GameManager& level, DravoCameraView* came
   BuildTouchRegion(world, *ui.canvas);
   ui.timerLabel = levelui::BuildHud(world, *ui.canvas, level, cameraView);
   ui.mapIcons = BuildMinimap(world, *ui.canvas);
+  ui.nameLabel = levelui::BuildNameLabel(world, *ui.canvas);
   levelui::BuildStartScreens(world, *ui.canvas, level);
   levelui::BuildPopups(world, *ui.canvas, level);
   levelui::BuildOverlays(world, *ui.canvas, level);
+  levelui::FadeFromBlack(world, *ui.canvas);
   return ui;
 }
 

@@ -20,6 +20,7 @@ struct LevelUi {
   tr::Object* canvas = nullptr;
   tr::Text* timerLabel = nullptr;  // every level's timer writes here
   MapIcons mapIcons;               // what course objects show on the minimap
+  tr::Text* nameLabel = nullptr;   // the player's name, kept over the player's vehicle
 };
 
 // Builds the canvas and its event system; the camera view's switch button

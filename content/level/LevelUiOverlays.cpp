@@ -1,9 +1,11 @@
 // What covers everything else: the finish celebration, the loading overlay
 // and the screen fader.
 #include "content/WidgetKit.h"
+#include "content/look/UiPictures.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
+#include "game/menus/CrossFade.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,22 +17,30 @@ namespace {
 struct Burst {
   const char* name;
   tr::Vec2 anchor;
-  tr::Vec2 size;
+  float size;
 };
 
-// Star bursts round the top of the screen; they never take a tap.
+// Sparkles either side of the result card, clear of its title and buttons;
+// they never take a tap.
 constexpr Burst kBursts[] = {
-    {"BurstLeft", {0.2f, 0.8f}, {160, 160}},
-    {"BurstCentre", {0.5f, 0.88f}, {220, 220}},
-    {"BurstRight", {0.8f, 0.8f}, {160, 160}},
+    {"BurstLeftHigh", {0.09f, 0.74f}, 90}, {"BurstLeftLow", {0.12f, 0.32f}, 64},
+    {"BurstRightHigh", {0.91f, 0.74f}, 90}, {"BurstRightLow", {0.88f, 0.32f}, 64},
 };
 
 void BuildCelebration(tr::World& world, tr::Object& canvas) {
   tr::Object* holder = Group(world, canvas, "LCEffect", Fill());
   auto* effect = holder->AddComponent<LCEffect>();
+  float stagger = 0;
   for (const Burst& burst : kBursts) {
-    tr::Image* star = Panel(world, *holder, burst.name, At(burst.anchor, {0, 0}, burst.size), kAccent);
+    tr::Image* star = Panel(world, *holder, burst.name, At(burst.anchor, {0, 0}, {burst.size, burst.size}), kAccent);
+    star->sprite = PictureOf(UiPicture::Star);
     star->raycastTarget = false;
+    auto* twinkle = star->gameObject().AddComponent<CrossFade>();
+    twinkle->loop = true;
+    twinkle->duration = 0.35f;
+    twinkle->waitTime = 0.5f;
+    twinkle->delayTime = stagger;
+    stagger += 0.2f;
     star->gameObject().SetActive(false);
     effect->levelCompleteEffect.push_back(&star->gameObject());
   }

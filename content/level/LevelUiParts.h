@@ -14,6 +14,8 @@ namespace content::levelui {
 
 // Timer, warning, coins, pause and camera buttons, race-progress bar and the
 // driving controls root; returns the timer label.
+// The player's name over the car; the player's watcher moves it.
+tr::Text* BuildNameLabel(tr::World& world, tr::Object& canvas);
 tr::Text* BuildHud(tr::World& world, tr::Object& canvas, GameManager& level, DravoCameraView* cameraView);
 // Countdown text, first-run help and the two instruction panels.
 void BuildStartScreens(tr::World& world, tr::Object& canvas, GameManager& level);

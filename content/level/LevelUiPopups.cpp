@@ -1,5 +1,6 @@
 // The four popups of the level scene, each a dimmed screen with a card.
 #include "content/WidgetKit.h"
+#include "content/WidgetMotion.h"
 #include "content/level/LevelUiParts.h"
 #include "content/menu/NamedButtons.h"
 #include "game/level/GameManager.h"
@@ -112,6 +113,14 @@ void BuildPopups(tr::World& world, tr::Object& canvas, GameManager& level) {
   BuildCompletePopup(world, canvas, level);
   BuildPreFailPopup(world, canvas, level);
   BuildFailPopup(world, canvas, level);
+  // Each popup's card pops up, then its buttons one after another.
+  for (tr::Object* screen : {level.pausePage, level.levelCompletePage, level.preLevelFailPage, level.levelFailPage}) {
+    tr::Object* card = screen ? screen->Find("Card") : nullptr;
+    if (!card) continue;
+    std::vector<tr::Object*> pops{card};
+    for (tr::Object* button : ButtonsBelow(*card)) pops.push_back(button);
+    PopIn(*screen, pops);
+  }
 }
 
 }  // namespace content::levelui

@@ -3,6 +3,7 @@
 #include "content/WidgetKit.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
+#include "game/menus/CrossFade.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -43,18 +44,25 @@ void BuildTipsPanel(tr::World& world, tr::Object& canvas, GameManager& level) {
              {{&level, "HideInstruction_2"}});
 }
 
-// Shown once, on the first level ever played; the controls hint lives inside it.
+// Shown once, on the first level ever played.
 void BuildFirstRunHelp(tr::World& world, tr::Object& canvas, GameManager& level) {
   tr::Image* overlay = Panel(world, canvas, "Help", Fill(), kBackdrop);
   level.help = &overlay->gameObject();
   Label(world, *level.help, "HelpText", "Hold the pedal to drive, steer with the arrows.",
         At(kCentre, {0, 140}, {900, 60}), 32);
-  tr::Image* hint = Panel(world, *level.help, "ControlsHelp", At({1, 0}, {-220, 170}, {320, 90}), kCard);
-  Label(world, hint->gameObject(), "HintText", "Pedals", Fill(), 28, kAccent);
-  level.controlsHelp = &hint->gameObject();
-  level.controlsHelp->SetActive(false);
   level.handHelp = &Panel(world, *level.help, "HandHelp", At({1, 0}, {-180, 90}, {70, 70}), kAccent)->gameObject();
   level.help->SetActive(false);
+}
+
+// The first-run hint over the pedals: on the play screen itself, from the level's
+// start until the player first drives, blinking so it is seen.
+void BuildControlsHint(tr::World& world, tr::Object& canvas, GameManager& level) {
+  tr::Image* hint = Panel(world, canvas, "ControlsHelp", At({1, 0}, {-220, 230}, {340, 80}), kCard);
+  hint->raycastTarget = false;
+  tr::Text* text = Label(world, hint->gameObject(), "HintText", "Pedals: drive and brake", Fill(), 26, kAccent);
+  text->gameObject().AddComponent<CrossFade>()->loop = true;
+  level.controlsHelp = &hint->gameObject();
+  level.controlsHelp->SetActive(false);
 }
 
 }  // namespace
@@ -63,6 +71,7 @@ void BuildStartScreens(tr::World& world, tr::Object& canvas, GameManager& level)
   level.countDownTxt = Label(world, canvas, "CountDownTxt", "", At(kCentre, {0, 60}, {200, 120}), 48, kAccent);
   level.countDownTxt->gameObject().transform.SetLocalScale({3, 3, 1});
   level.countDownTxt->gameObject().SetActive(false);
+  BuildControlsHint(world, canvas, level);
   BuildFirstRunHelp(world, canvas, level);
   BuildMissionPanel(world, canvas, level);
   BuildTipsPanel(world, canvas, level);

@@ -4,10 +4,11 @@
 
 #include "content/level/CourseStart.h"
 #include "platform/core/Object.h"
-#include "platform/graphics/VehicleVisual.h"
+#include "content/model/VehicleModeller.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
+#include "content/sound/VehicleSounds.h"
 
 namespace content {
 
@@ -38,7 +39,7 @@ void Draw(tr::Object& body, const BodyOutline& outline, const tr::VehicleTuning&
   look.trackWidth = tuning.track;
   look.axleHeight = axle;
   look.bodyColor = outline.colour;
-  tr::VehicleParts parts = tr::BuildVehicleVisual(body, look);
+  tr::VehicleParts parts = BuildVehicleModel(body, {outline.shape, look});
   for (tr::Object* wheel : parts.WheelObjects()) car.wheelVisuals.push_back(wheel);
 }
 
@@ -51,7 +52,7 @@ float RestHeight(const tr::VehicleTuning& tuning) {
 }
 
 tr::VehicleController& FitVehicle(tr::Object& body, const BodyOutline& outline) {
-  body.SetLayer(kChainLayer);
+  body.SetLayer(kVehicleLayer);
   auto* shell = body.AddComponent<tr::BoxCollider>();
   shell->size = outline.size;
   shell->center = {0, kShellBottom + outline.size.y * 0.5f, 0};
@@ -62,6 +63,7 @@ tr::VehicleController& FitVehicle(tr::Object& body, const BodyOutline& outline) 
   car->maxSpeed = outline.topSpeed;
   SizeRunningGear(car->tuning, outline);
   Draw(body, outline, car->tuning, *car);
+  body.AddComponent<VehicleSounds>();
   return *car;
 }
 

@@ -3,6 +3,7 @@
 // sized to the body, the vehicle controller and the drawn car. The body's
 // origin rides at the wheel mounts, so every vehicle's centre of mass sits
 // low whatever the height of its shell.
+#include "content/model/VehicleShapes.h"
 #include "platform/core/Math.h"
 
 namespace tr {
@@ -18,6 +19,7 @@ struct BodyOutline {
   float mass = 1200;
   tr::Color colour;
   float topSpeed = 200;  // km/h
+  VehicleShape shape = VehicleShape::Sedan;
 };
 
 inline constexpr float kDropOnPlacing = 0.05f;  // vehicles are put down this much above their rest height

@@ -20,7 +20,7 @@ tr::Object* PlayerHolder(tr::World& world, tr::Object& parent, int index, const 
   holder->transform.SetPosition(kLeftAnchor);
   tr::Object* body = world.CreateObject("PlayerBody", holder);
   body->tag = "Player";
-  tr::VehicleController& car = FitVehicle(*body, {entry.bodySize, entry.mass, entry.color, entry.topSpeedKmh});
+  tr::VehicleController& car = FitVehicle(*body, {entry.bodySize, entry.mass, entry.color, entry.topSpeedKmh, entry.shape});
   float rest = RestHeight(car.tuning);
   body->transform.SetLocalPosition(
       {0, rest + kDropOnPlacing - kAnchorHeight, -(entry.bodySize.z * 0.5f + kBumperClearance)});

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/vehicle/AIVehicleController.h"
 #include "platform/vehicle/VehicleController.h"
+#include "content/sound/VehicleSounds.h"
 
 namespace content {
 
@@ -25,17 +26,18 @@ constexpr float kRivalTopSpeed = 200;  // the level sets the AI's own top speed 
 
 // clang-format off
 const std::array<RivalRow, 5> kRivals{{
-    {"Hauler",   {{2.20f, 1.80f, 5.20f}, 2500, {0.95f, 0.50f, 0.10f, 1}, kRivalTopSpeed}},
-    {"Courier",  {{2.10f, 1.60f, 4.90f}, 2400, {0.95f, 0.85f, 0.15f, 1}, kRivalTopSpeed}},
-    {"Tanker",   {{2.30f, 1.90f, 5.60f}, 2800, {0.45f, 0.55f, 0.65f, 1}, kRivalTopSpeed}},
-    {"Roadster", {{2.00f, 1.50f, 4.70f}, 2350, {0.55f, 0.20f, 0.70f, 1}, kRivalTopSpeed}},
-    {"Ranger",   {{2.25f, 1.75f, 5.40f}, 2650, {0.15f, 0.40f, 0.20f, 1}, kRivalTopSpeed}},
+    {"Hauler",   {{2.20f, 1.80f, 5.20f}, 2500, {0.95f, 0.50f, 0.10f, 1}, kRivalTopSpeed, VehicleShape::Truck}},
+    {"Courier",  {{2.10f, 1.60f, 4.90f}, 2400, {0.95f, 0.85f, 0.15f, 1}, kRivalTopSpeed, VehicleShape::Van}},
+    {"Tanker",   {{2.30f, 1.90f, 5.60f}, 2800, {0.45f, 0.55f, 0.65f, 1}, kRivalTopSpeed, VehicleShape::Tanker}},
+    {"Roadster", {{2.00f, 1.50f, 4.70f}, 2350, {0.55f, 0.20f, 0.70f, 1}, kRivalTopSpeed, VehicleShape::Sports}},
+    {"Ranger",   {{2.25f, 1.75f, 5.40f}, 2650, {0.15f, 0.40f, 0.20f, 1}, kRivalTopSpeed, VehicleShape::Pickup}},
 }};
 // clang-format on
 
 tr::Object* Rival(tr::World& world, tr::Object& parent, const RivalRow& row) {
   tr::Object* vehicle = world.CreateObject(std::string("AiVehicle") + row.name, &parent);
   tr::VehicleController& car = FitVehicle(*vehicle, row.body);
+  vehicle->GetComponent<VehicleSounds>()->wind = false;  // the camera rides with the player
   float rise = RestHeight(car.tuning) + kDropOnPlacing - kAnchorHeight;
   float reach = row.body.size.z * 0.5f + kBumperClearance;
   vehicle->AddComponent<tr::AIVehicleController>();

@@ -4,6 +4,7 @@
 
 #include "content/VehicleCatalog.h"
 #include "content/WidgetKit.h"
+#include "content/look/UiPictures.h"
 #include "content/menu/MenuSolid.h"
 #include "game/camera_controls/UIInputHandler.h"
 #include "game/menus/Upgrade.h"
@@ -26,10 +27,9 @@ using menu::Solid;
 
 // The garage sits on a layer of its own: its camera draws nothing else.
 constexpr int kGarageLayer = 10;
-// The stand rests at local y -463 (its dip goes to -500), so its parent is
-// lifted by as much: at rest the stand's top is at world kStandTop.
+// The stand rests at the garage's local height, far below its parent, so
+// the parent is lifted by as much: at rest the stand's top is at world kStandTop.
 constexpr tr::Vec3 kStandTop{-5, 10.5f, 10};
-constexpr float kStandRestY = -463;
 // Near pose for the ordinary vehicles; the big ones get the controller's far pose.
 constexpr tr::Vec3 kCameraPosition{-5, 14, 24};
 constexpr tr::Vec3 kCameraEuler{8, 180, 0};
@@ -64,15 +64,16 @@ void BuildBackdrop(tr::World& world, tr::Object& environment) {
 // The stand with every vehicle on it, all hidden until the garage shows one.
 tr::Object* BuildStand(tr::World& world, tr::Object& environment, Upgrade& garage) {
   tr::Object* lift = world.CreateObject("StandLift", &environment);
-  lift->transform.SetPosition({kStandTop.x, kStandTop.y - kStandRestY, kStandTop.z});
+  lift->transform.SetPosition({kStandTop.x, kStandTop.y - Upgrade::kStandRestY, kStandTop.z});
   tr::Object* stand = world.CreateObject("Stand", lift);
-  stand->transform.SetLocalPosition({0, kStandRestY, 0});
+  stand->transform.SetLocalPosition({0, Upgrade::kStandRestY, 0});
   Solid(world, *stand, "Plinth", tr::UnitCylinder(), kPlinth, {0, -0.25f, 0}, {12, 0.5f, 12});
-  for (const VehicleEntry& entry : VehicleCatalog()) {
-    tr::Object* vehicle = world.CreateObject(entry.name, stand);
+  for (int index = 0; index < kVehicleCount; ++index) {
+    const VehicleEntry& entry = VehicleCatalog()[index];
+    tr::Object* vehicle = world.CreateObject(Upgrade::vehicleName[index], stand);
     vehicle->transform.SetLocalEulerAngles({0, kDisplayYaw, 0});
     vehicle->transform.SetLocalScale({kDisplayScale, kDisplayScale, kDisplayScale});
-    tr::BuildVehicleVisual(*vehicle, VehicleLookOf(entry));
+    BuildVehicleModel(*vehicle, VehicleDesignOf(entry));
     vehicle->SetActive(false);
     garage.myCars.push_back(vehicle);
     garage.vehicleCostArray.push_back(entry.price);
@@ -123,7 +124,8 @@ void BuildLabels(tr::World& world, tr::Object& page, Upgrade& garage) {
   garage.vehicleNameTxt = Label(world, page, "VehicleName", "", At({0.5f, 1}, {0, -50}, {520, 60}), 40);
   garage.currentCarDisplayTxt = Label(world, page, "CarCounter", "1/30", At({0.5f, 1}, {0, -100}, {160, 34}), 24);
   tr::Image* purse = Panel(world, page, "CoinPanel", At({1, 1}, {-130, -45}, {220, 60}), kCard);
-  Panel(world, purse->gameObject(), "CoinIcon", At({0, 0.5f}, {30, 0}, {36, 36}), kAccent);
+  Panel(world, purse->gameObject(), "CoinIcon", At({0, 0.5f}, {30, 0}, {36, 36}), kAccent)->sprite =
+      PictureOf(UiPicture::Disc);
   garage.totalCoinsText = Label(world, purse->gameObject(), "Coins", "0", At({0.5f, 0.5f}, {20, 0}, {150, 50}), 30);
   tr::Object& stats = Panel(world, page, "StatsPanel", At({0, 0.5f}, {170, 40}, {300, 200}), kCard)->gameObject();
   garage.truckPowerTxt = Stat(world, stats, "POWER", -35);

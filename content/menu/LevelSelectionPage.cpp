@@ -2,6 +2,8 @@
 #include <string>
 
 #include "content/WidgetKit.h"
+#include "content/look/LevelPictures.h"
+#include "content/look/UiPictures.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/LevelSelection.h"
@@ -38,14 +40,20 @@ tr::Image* BuildLevelImage(tr::World& world, tr::Object& strip, LevelSelection& 
   tr::Image* image = levelui::Panel(world, strip, "Level" + std::to_string(level),
                                     At({0.5f, 0.5f}, {spacing * static_cast<float>(index), 0}, kLevelImageSize),
                                     kThemeTints[(index / kLevelsPerTheme) % kThemeTints.size()]);
+  // The picture shows the level's course and theme; the tint stays for a run that paints none.
+  PaintLevelPicture(level);
   image->sprite = tr::AssetLibrary::Get().Picture("level_" + std::to_string(level));
+  if (!image->sprite->pixels.empty()) image->SetColor(tr::Color::White());
   image->type = tr::ImageType::Filled;
   image->fillMethod = tr::FillMethod::Horizontal;
   levelui::Label(world, image->gameObject(), "Number", "LEVEL " + std::to_string(level),
                  At({0.5f, 0}, {0, 36}, {360, 56}), 34);
   tr::Image* lock = levelui::Panel(world, image->gameObject(), "Lock", levelui::Fill(), {0, 0, 0, 0.55f});
-  lock->sprite = tr::AssetLibrary::Get().Picture("lock");
   lock->raycastTarget = false;
+  tr::Image* padlock = levelui::Panel(world, lock->gameObject(), "Padlock", At({0.5f, 0.5f}, {0, 20}, {110, 110}),
+                                      {1, 1, 1, 0.95f});
+  padlock->sprite = PictureOf(UiPicture::Lock);
+  padlock->raycastTarget = false;
   auto* button = image->gameObject().AddComponent<tr::Button>();
   button->targetGraphic = image;
   Bind(*button, &page, "SelectLevel", tr::Value(level));
@@ -83,6 +91,7 @@ void BuildTurnObjects(tr::World& world, tr::Object& page, LevelSelection& levels
                       At({0.5f, 0}, {0, 130}, {600, 36}), 20, {1, 1, 1, 0.7f})
            ->gameObject();
   tr::Image* star = levelui::Panel(world, page, "Star", At({0.5f, 0.5f}, {230, 150}, {60, 60}), levelui::kAccent);
+  star->sprite = PictureOf(UiPicture::Star);
   star->sprite = tr::AssetLibrary::Get().Picture("star");
   star->raycastTarget = false;
   levels.star = &star->gameObject();
@@ -103,7 +112,7 @@ tr::Object* BuildPromotion(tr::World& world, tr::Object& page, LevelSelection& l
 }  // namespace
 
 tr::Object* BuildLevelSelectionPage(tr::World& world, tr::Object& pagesRoot, tr::Object* loading) {
-  tr::Object* page = PageRoot(world, pagesRoot, "LevelSelectionPage", "SELECT LEVEL");
+  tr::Object* page = PageRoot(world, pagesRoot, "LevelSelectionPage", "SELECT LEVEL", true);
   auto* levels = page->AddComponent<LevelSelection>();
   levels->totalCoinText = CoinBadge(world, *page);
   levels->loading = loading;

@@ -110,7 +110,7 @@ tr::Object* BuildMenuVehicle(tr::World& world, tr::Object& parent) {
   body->center = {0, entry.bodySize.y * 0.5f, 0};
   car->AddComponent<tr::Rigidbody>()->SetMass(entry.mass);
   car->AddComponent<tr::VehicleController>()->maxSpeed = entry.topSpeedKmh;
-  tr::BuildVehicleVisual(*car, VehicleLookOf(entry));
+  BuildVehicleModel(*car, VehicleDesignOf(entry));
   auto* driver = car->AddComponent<tr::AIVehicleController>();
   driver->maxSpeed = kCruiseKmh;
   driver->follower().lateralOffset = 2;  // the right-hand lane

@@ -1,30 +1,19 @@
 #include "content/menu/NamedButtons.h"
 
 #include "content/menu/MenuPages.h"
-
-#include <string>
-
-#include "platform/core/Log.h"
+#include "game/camera_controls/UIInputHandler.h"
 #include "platform/core/Object.h"
-#include "platform/core/Reflect.h"
 #include "platform/ui/Button.h"
 
 namespace content::menu {
 
 namespace {
-constexpr const char* kDispatcherClass = "UIInputHandler";
-constexpr const char* kDispatcherOp = "StringName";
+constexpr const char* kDispatcherOp = "StringName";  // the buttons hand their names to it by binding
 }  // namespace
 
 tr::Component* PageDispatcher(tr::Object& page) {
-  const tr::ClassInfo* type = tr::ClassRegistry::Get().Find(kDispatcherClass);
-  if (!type || !type->factory || !type->FindOp(kDispatcherOp)) {
-    tr::Log::Warn(std::string("no ") + kDispatcherClass + "." + kDispatcherOp + " in this game: the named buttons of " +
-                  page.name + " are not wired");
-    return nullptr;
-  }
-  if (tr::Component* existing = page.GetComponent(*type)) return existing;
-  return type->factory(page);
+  if (UIInputHandler* existing = page.GetComponent<UIInputHandler>()) return existing;
+  return page.AddComponent<UIInputHandler>();
 }
 
 std::vector<tr::Button*> AddNamedButtons(tr::World& world, tr::Object& parent, tr::Object& page,

@@ -15,8 +15,7 @@ struct NamedButtonEntry {
   levelui::Place place;
 };
 
-// The page's dispatcher, added on first need; null (logged) when the game has
-// no dispatcher class.
+// The page's dispatcher, added on first need.
 tr::Component* PageDispatcher(tr::Object& page);
 
 // Buttons under `parent` that hand their names to the dispatcher of `page`;

@@ -28,9 +28,9 @@ const std::array<NamedButtonEntry, 2> kStoreButtons{{
 constexpr size_t kSettingsRateButton = 1;
 const std::array<NamedButtonEntry, 5> kSettingsButtons{{
     {"Sound", "SOUND", At({0.5f, 0.5f}, {0, 60}, {260, 110})},
-    {"Rate", "RATE US", At({0.5f, 0.5f}, {-200, -110}, {220, 80})},
+    {"Rate", "RATE US", At({0.5f, 0.5f}, {-260, -110}, {220, 80})},
     {"Share", "SHARE", At({0.5f, 0.5f}, {0, -110}, {220, 80})},
-    {"MoreGames", "MORE GAMES", At({0.5f, 0.5f}, {200, -110}, {220, 80})},
+    {"MoreGames", "MORE GAMES", At({0.5f, 0.5f}, {260, -110}, {220, 80})},
     {"SettingsClose", "CLOSE", At({0.5f, 0}, {0, 90}, {240, 80})},
 }};
 
@@ -43,7 +43,7 @@ const tr::Sprite* SoundPicture(const char* name, tr::Color tint) {
 }  // namespace
 
 tr::Object* BuildStorePage(tr::World& world, tr::Object& pagesRoot) {
-  tr::Object* page = PageRoot(world, pagesRoot, "StorePage", "STORE");
+  tr::Object* page = PageRoot(world, pagesRoot, "StorePage", "STORE", true);
   auto* store = page->AddComponent<Store>();
   store->coinsText = CoinBadge(world, *page);
   levelui::Label(world, *page, "Hint", "COINS BUY NEW CARS IN THE GARAGE", At({0.5f, 0.5f}, {0, 140}, {800, 50}), 28);
@@ -52,7 +52,7 @@ tr::Object* BuildStorePage(tr::World& world, tr::Object& pagesRoot) {
 }
 
 tr::Object* BuildSettingsPage(tr::World& world, tr::Object& pagesRoot) {
-  tr::Object* page = PageRoot(world, pagesRoot, "SettingsPage", "SETTINGS");
+  tr::Object* page = PageRoot(world, pagesRoot, "SettingsPage", "SETTINGS", true);
   auto* settings = page->AddComponent<SettingsDravo>();
   settings->coinsText = CoinBadge(world, *page);
   settings->soundOn = SoundPicture("sound_on", {0.35f, 0.85f, 0.40f, 1});

@@ -1,7 +1,8 @@
 // input throttle|brake|steer|handbrake VALUE, autopilot on|off.
-// Both hold until changed, across scene loads: every frame, before the
-// physics steps, the held controls are written to the player's vehicle (the
-// record keyboard and pedals write, so every hook sees them), unless the
+// Both hold until changed, across scene loads: every frame, before input is
+// read, the held controls become the keyboard's axes and keys, which the
+// game's driving controls read as from a player (nothing while they are
+// hidden), unless the
 // autopilot is on, which then drives it along the AI vehicle's course: on
 // the chain keeping pace with the AI vehicle, as rivals at full speed. A
 // session whose engine has no physics world gets one, so the level drives.
@@ -11,6 +12,7 @@
 
 #include "content/script/DrivingTargets.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/script/LineReader.h"
@@ -32,9 +34,10 @@ struct DrivingState {
   std::unique_ptr<PhysicsWorld> physics;  // only when the session brought none
 };
 
-// On the chain the two vehicles pass through each other; as rivals they collide.
-bool Chained(const VehicleController& player, const VehicleController& ai) {
-  return Physics::GetIgnoreLayerCollision(player.gameObject().layer(), ai.gameObject().layer());
+// The level shows its chain only in chain mode.
+bool Chained(const World& world) {
+  Object* chain = ScriptChainRoot(world);
+  return chain && chain->activeInHierarchy();
 }
 
 void StartPilot(VehicleController& player, const World& world) {
@@ -42,7 +45,7 @@ void StartPilot(VehicleController& player, const World& world) {
   if (!driver || !driver->path() || driver->path()->empty()) return;  // no course yet: next frame
   VehicleController* ai = ScriptAiVehicle(world);
   auto course = std::make_shared<const CoursePath>(*driver->path());
-  StartAutopilot(player, std::move(course), ai && Chained(player, *ai) ? ai : nullptr);
+  StartAutopilot(player, std::move(course), ai && Chained(world) ? ai : nullptr);
 }
 
 void Feed(DrivingState& state, const World& world) {
@@ -53,7 +56,15 @@ void Feed(DrivingState& state, const World& world) {
     if (!pilot || !pilot->on()) StartPilot(*player, world);
     return;
   }
-  for (const auto& [control, value] : state.held) SetHeldInput(*player, control, value);
+  if (state.held.empty()) return;
+  DriveInput held;
+  for (const auto& [control, value] : state.held) {
+    if (control == "throttle") held.throttle = value;
+    else if (control == "brake") held.brake = value;
+    else if (control == "steer") held.steer = value;
+    else held.handbrake = value;
+  }
+  if (Input* input = Input::Current()) HoldAsKeyboard(*input, held);
 }
 
 class InputCommand : public ScriptCommand {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "game/level/ChainLink.h"
 #include "platform/core/World.h"
+#include "platform/script/LookupCache.h"
 #include "platform/vehicle/AIVehicleController.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -11,7 +13,6 @@ namespace tr {
 namespace {
 
 constexpr const char* kPlayerTag = "Player";
-constexpr const char* kChainWatcher = "ChainLink";
 constexpr const char* kChainRootName = "Chain";
 
 Component* FirstRunning(const World& world, const ClassInfo& type) {
@@ -23,9 +24,7 @@ Component* FirstRunning(const World& world, const ClassInfo& type) {
   return nullptr;
 }
 
-}  // namespace
-
-VehicleController* ScriptPlayerVehicle(const World& world) {
+VehicleController* FindPlayerVehicle(const World& world) {
   std::vector<Object*> tagged;
   world.FindAllWithTag(kPlayerTag, tagged);
   for (Object* object : tagged) {
@@ -35,8 +34,19 @@ VehicleController* ScriptPlayerVehicle(const World& world) {
   return nullptr;
 }
 
+// The driving lines ask every frame; the answers only change with the scene.
+LookupCache<VehicleController*> playerVehicle;
+LookupCache<Component*> aiDriver;
+
+}  // namespace
+
+VehicleController* ScriptPlayerVehicle(const World& world) {
+  return playerVehicle.Get(world, [&world] { return FindPlayerVehicle(world); });
+}
+
 AIVehicleController* ScriptAiDriver(const World& world) {
-  return static_cast<AIVehicleController*>(FirstRunning(world, AIVehicleController::StaticClass()));
+  Component* driver = aiDriver.Get(world, [&world] { return FirstRunning(world, AIVehicleController::StaticClass()); });
+  return static_cast<AIVehicleController*>(driver);
 }
 
 VehicleController* ScriptAiVehicle(const World& world) {
@@ -45,9 +55,7 @@ VehicleController* ScriptAiVehicle(const World& world) {
 }
 
 Object* ScriptChainRoot(const World& world) {
-  if (const ClassInfo* watcher = ClassRegistry::Get().Find(kChainWatcher)) {
-    if (Component* c = FirstRunning(world, *watcher)) return &c->gameObject();
-  }
+  if (Component* c = FirstRunning(world, ChainLink::StaticClass())) return &c->gameObject();
   return world.Find(kChainRootName);
 }
 

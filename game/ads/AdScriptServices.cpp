@@ -5,7 +5,6 @@
 #include "game/ads/ZorvaneXMLReader.h"
 #include "game/engagement/ShareApp.h"
 #include "game/state/GameEnumsData.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/services/Services.h"

@@ -1,15 +1,24 @@
 #include "game/camera_controls/DrivingButton.h"
 
-#include "game/state/LiveCall.h"
+#include "game/level/GameManager.h"
+
+namespace {
+
+// The first throttle of the attempt lets the AI vehicle go, when a level runs.
+void LetAiGo() {
+  if (GameManager::_instance) GameManager::_instance->EnableAiControlls();
+}
+
+}  // namespace
 
 void DrivingButton::SetPressed(bool value) {
-  if (value && !pressed_) CallIfLive("GameManager", "EnableAiControlls");
+  if (value && !pressed_) LetAiGo();
   pressed_ = value;
 }
 
 void DrivingButton::OnPointerDown(const tr::PointerEvent&) {
   pressed_ = true;
-  CallIfLive("GameManager", "EnableAiControlls");
+  LetAiGo();
 }
 
 void DrivingButton::OnPointerUp(const tr::PointerEvent&) { pressed_ = false; }

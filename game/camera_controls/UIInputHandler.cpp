@@ -4,9 +4,11 @@
 
 #include "game/ads/AdScript.h"
 #include "game/level/GameManager.h"
+#include "game/menus/PageHandler.h"
+#include "game/menus/SettingsDravo.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
-#include "game/state/LiveCall.h"
+#include "game/state/SoundSlots.h"
 #include "platform/core/EaseSetting.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -23,41 +25,36 @@ namespace {
 constexpr float kPressScale = 0.8f;
 constexpr float kPressSeconds = 0.05f;
 constexpr float kReleaseDelay = 0.1f;
-constexpr int kClickSound = 2;
 constexpr const char* kMenuScene = "MyMenuScene";
+
+// Runs one operation of a screen's controller, when that screen is live.
+template <class T, void (T::*Operation)()>
+void OnLive() {
+  if (T* live = T::_instance) (live->*Operation)();
+}
 
 // A button whose action is one operation of another screen's controller.
 struct Route {
   const char* button;
-  const char* className;
-  const char* operation;
+  void (*action)();
 };
 
 constexpr Route kRoutes[] = {
-    {"Play", "PageHandler", "Open_Upgrade"},
-    {"BackBtn", "PageHandler", "Open_Upgrade"},
-    {"CarSelect", "PageHandler", "Open_LevelSelection"},
-    {"Back", "PageHandler", "Open_Menu"},
-    {"SettingsOpen", "PageHandler", "Open_Settings"},
-    {"SettingsClose", "PageHandler", "Close_Settings"},
-    {"Store", "PageHandler", "Open_Store"},
-    {"StoreClose", "PageHandler", "Close_Store"},
-    {"PreviousCar", "Upgrade", "PreviousClick"},
-    {"NextCar", "Upgrade", "NextClick"},
-    {"Sound", "SettingsDravo", "CheckSound"},
-};
-
-// A button whose action is one operation of the ad director.
-struct DirectorRoute {
-  const char* button;
-  void (AdScript::*operation)();
-};
-
-constexpr DirectorRoute kDirectorRoutes[] = {
-    {"MoreGames", &AdScript::ShowMoreGames},
-    {"Rate", &AdScript::ShowRatePopup},
-    {"Share", &AdScript::Share},
-    {"WatchVideo200", &AdScript::ShowRewardedVideo},
+    {"Play", OnLive<PageHandler, &PageHandler::Open_Upgrade>},
+    {"BackBtn", OnLive<PageHandler, &PageHandler::Open_Upgrade>},
+    {"CarSelect", OnLive<PageHandler, &PageHandler::Open_LevelSelection>},
+    {"Back", OnLive<PageHandler, &PageHandler::Open_Menu>},
+    {"SettingsOpen", OnLive<PageHandler, &PageHandler::Open_Settings>},
+    {"SettingsClose", OnLive<PageHandler, &PageHandler::Close_Settings>},
+    {"Store", OnLive<PageHandler, &PageHandler::Open_Store>},
+    {"StoreClose", OnLive<PageHandler, &PageHandler::Close_Store>},
+    {"PreviousCar", OnLive<Upgrade, &Upgrade::PreviousClick>},
+    {"NextCar", OnLive<Upgrade, &Upgrade::NextClick>},
+    {"Sound", OnLive<SettingsDravo, &SettingsDravo::CheckSound>},
+    {"MoreGames", OnLive<AdScript, &AdScript::ShowMoreGames>},
+    {"Rate", OnLive<AdScript, &AdScript::ShowRatePopup>},
+    {"Share", OnLive<AdScript, &AdScript::Share>},
+    {"WatchVideo200", OnLive<AdScript, &AdScript::ShowRewardedVideo>},
 };
 
 UIInputHandler* AnotherRunning(const UIInputHandler& leaving) {
@@ -95,7 +92,7 @@ void UIInputHandler::StringName(std::string name) {
   tr::EventSystem* events = tr::EventSystem::current;
   pressedButton = events ? events->currentSelectedGameObject() : nullptr;
   AnimatePress();
-  if (AudioClipManager* player = AudioClipManager::Instance()) player->Play(kClickSound);
+  if (AudioClipManager* player = AudioClipManager::Instance()) player->Play(SoundSlots::kSoundClick);
 }
 
 // Down at once on real time; back up after 0.1 s of game time, so a paused
@@ -112,16 +109,11 @@ void UIInputHandler::AnimatePress() {
 void UIInputHandler::ButtonClick() {
   for (const Route& route : kRoutes) {
     if (buttonName != route.button) continue;
-    CallIfLive(route.className, route.operation);
-    return;
-  }
-  for (const DirectorRoute& route : kDirectorRoutes) {
-    if (buttonName != route.button) continue;
-    if (AdScript* director = AdScript::_instance) (director->*route.operation)();
+    route.action();
     return;
   }
   if (buttonName == "CarBuy") {
-    CallIfLive("Upgrade", "BuyClick", tr::Value(Upgrade::carIndex));
+    if (Upgrade::_instance) Upgrade::_instance->BuyClick(Upgrade::carIndex);
   } else if (buttonName == "2xCoins") {
     DoubleCoins();
   } else if (buttonName == "Home") {

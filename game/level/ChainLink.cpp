@@ -1,6 +1,7 @@
 #include "game/level/ChainLink.h"
 
 #include "game/level/GameManager.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/SceneActions.h"
 #include "platform/physics/Joint.h"
 
@@ -37,8 +38,10 @@ void ChainLink::Update() {
   if (checklinkCount == islinkedCount || isLevelFail) return;
   GameManager* level = GameManager::_instance;
   if (!level || level->isLevelComplete) return;
-  level->Invoke("ShowLevelFailPopUp", kPopupDelay);
   isLevelFail = true;
+  // A crash being handled brings its own popup, and its continue lays the chain again: one popup, not two.
+  if (PlayerManager::isCollided) return;
+  level->Invoke("ShowLevelFailPopUp", kPopupDelay);
 }
 
 TR_REGISTER(ChainLink, tr::Component) {

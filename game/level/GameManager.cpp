@@ -2,11 +2,16 @@
 
 #include <string>
 
-#include "game/level/LevelLinks.h"
+#include "game/level/AiManager.h"
+#include "game/level/ChainLink.h"
+#include "game/level/CheckTrigger.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/SceneActions.h"
 #include "game/menus/Menu.h"
+#include "game/menus/PageHandler.h"
 #include "game/menus/Upgrade.h"
 #include "game/state/AudioClipManager.h"
+#include "game/state/GameEnum.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +30,6 @@ namespace {
 
 constexpr int kChainLayer = 8;
 constexpr const char* kHelpKey = "HELP";
-constexpr int kPageTypeInGame = 5;  // the menu page handler's record of the level scene
 
 struct SpeedBand {
   int firstLevel;
@@ -80,10 +84,20 @@ void GameManager::Awake() {
   if (cameFromMenu) isTesting = false;
   isPreLevelFail = isLevelComplete = isLevelFail = startAiController = false;
   _instance = this;
+  ResetLevelFlags();
   UpdateCoinText();
   if (!tr::Store().HasKey(kHelpKey)) tr::Store().SetString(kHelpKey, "false");
   SceneActions::SetShown(controls, false);
   SceneActions::SetShown(loading, false);
+}
+
+// Class-wide flags outlive the scene; an earlier level's broken chain, crash or
+// passed goal must not decide this one (a component that would clear its own
+// flag may never start here: the chain's watch does not in a level without it).
+void GameManager::ResetLevelFlags() {
+  ChainLink::isLevelFail = false;
+  PlayerManager::isCollided = false;
+  CheckTrigger::isLevelComplete = false;
 }
 
 void GameManager::Start() {
@@ -94,7 +108,7 @@ void GameManager::Start() {
     SceneActions::SetShown(raceTracker, false);
     if (tr::Camera* camera = tr::Camera::main()) camera->usePhysicalProperties = false;
   }
-  LevelLinks::Write("PageHandler", "pageType", tr::Value(kPageTypeInGame));  // only while one is alive
+  PageHandler::Record(PageHandler::pageTypeEnum::ingame);  // only while one is alive
   SceneActions::SetShown(instruction_1, false);
   Invoke("ShowInstruction_1", 1);
   StartBackgroundMusic();
@@ -104,11 +118,7 @@ void GameManager::Start() {
 }
 
 void GameManager::StartBackgroundMusic() {
-  AudioClipManager* player = AudioClipManager::Instance();
-  if (!player) return;
-  if (player->Sounds.empty()) player->Sounds.resize(1);
-  player->Sounds[SceneActions::kSoundMusic] = playBgSound;
-  player->Play(SceneActions::kSoundMusic);
+  if (AudioClipManager* player = AudioClipManager::Instance()) player->PlayMusic(playBgSound);
 }
 
 void GameManager::SetLevelsAndTrucks() {
@@ -126,6 +136,15 @@ void GameManager::SetLevelsAndTrucks() {
   SetAiSpeedBasedOnLevels();
 }
 
+// The level never hands the player a vehicle the garage has not sold them.
+int GameManager::OwnedVehicle(int index) {
+  // Vehicle 0 is everyone's from the start, stored ownership or not.
+  if (index == 0 || GameEnum::IsVehicleOwned(tr::Store().GetString(GameEnum::vehiclePurchased), index)) return index;
+  int fallback = GameEnum::latestVehicleUnlocked();
+  tr::Log::Warn("vehicle " + std::to_string(index) + " is not owned; the level gets vehicle " + std::to_string(fallback));
+  return fallback;
+}
+
 void GameManager::ChooseLevelAndVehicles() {
   if (isTesting) {
     for (tr::Object* level : levels) SceneActions::SetShown(level, false);
@@ -134,7 +153,7 @@ void GameManager::ChooseLevelAndVehicles() {
     aiVehicle = Pick(ai_Vehicle, testing_aiVehicle - 1, "AI vehicle");
   } else if (cameFromMenu) {
     myLevel = Pick(levels, SceneActions::SelectedLevel() - 1, "level");
-    myVehicle = Pick(player_Vehicle, Upgrade::carIndex, "player vehicle");
+    myVehicle = Pick(player_Vehicle, OwnedVehicle(Upgrade::carIndex), "player vehicle");
     int drawn = tr::Random::Shared().Range(0, static_cast<int>(ai_Vehicle.size()));
     aiVehicle = Pick(ai_Vehicle, drawn, "AI vehicle");
   } else {
@@ -152,7 +171,7 @@ void GameManager::PlaceVehicles() {
     myVehicle->transform.SetRotation(chainJointLeft->transform.rotation());
   }
   if (aiVehicle) {
-    tr::Vec3 offset = LevelLinks::ReadVec3("AiManager", "chainAttachPos", tr::Vec3{});
+    tr::Vec3 offset = AiManager::_instance ? AiManager::_instance->chainAttachPos : tr::Vec3{};
     aiVehicle->transform.SetPosition(chainJointRight->transform.position() + offset);
     aiVehicle->transform.SetRotation(chainJointRight->transform.rotation());
   }
@@ -162,14 +181,20 @@ void GameManager::PlaceVehicles() {
 }
 
 void GameManager::AttachChainToChainHolder() {
-  tr::Object* holder = LevelLinks::ReadObject("AiManager", "chainHolder");
+  tr::Object* holder = AiManager::_instance ? AiManager::_instance->chainHolder : nullptr;
   if (holder && chainJointRight) chainJointRight->transform.SetPosition(holder->transform.position());
+  RecordAiRest();
 }
 
 void GameManager::ApplyChainRule() {
-  // On the chain the vehicles and links must pass through one another; as rivals they collide.
+  // On the chain its links pass through one another; as rivals layer 8 collides again.
   SceneActions::SetShown(chain, !playWithoutChain);
   tr::Physics::IgnoreLayerCollision(kChainLayer, kChainLayer, !playWithoutChain);
+  // Only the links pass the cars, in both modes (a car climbing its own chain leaves the road);
+  // the two cars always collide with each other, unless the scene puts them on the links' layer.
+  for (tr::Object* car : {PlayerBody(), aiVehicle}) {
+    if (car && car->layer() != kChainLayer) tr::Physics::IgnoreLayerCollision(kChainLayer, car->layer(), true);
+  }
 }
 
 void GameManager::SetAiSpeedBasedOnLevels() {

@@ -69,6 +69,9 @@ class GameManager : public tr::Component {
   float aiSped = 0;    // the AI's top speed for this level, km/h
   int clickIndex = 0;  // dismissals of the first instruction panel
   int count = 4;       // start countdown counter
+  tr::Vec3 aiRestOffset;     // the AI vehicle at the start, in the player's body's frame
+  bool aiRestKnown = false;
+  bool missionUnderTips = false;  // the tips panel stands in for the mission panel
 
   // The AI's top speed for a level in a mode (40 to 150 on the chain, 85 to 120 as a rival).
   static float AiTopSpeed(bool withoutChain, int level);
@@ -123,12 +126,17 @@ class GameManager : public tr::Component {
   void Start() override;
 
  private:
+  static void ResetLevelFlags();
+  static int OwnedVehicle(int index);
   void ChooseLevelAndVehicles();
   void PlaceVehicles();
   void ApplyChainRule();
   void StartBackgroundMusic();
   void RecordProgress();
   void PutBodyAtSavePoint(tr::Object& body);
+  static bool Showing(const tr::Object* page);
+  void RecordAiRest();
+  void RespawnChain(const tr::Object& savePoint);
 };
 
 TR_ENUM(raceResults, {"none", 0}, {"palyerWin", 1}, {"aiWin", 2})

@@ -4,15 +4,19 @@
 
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelLinks.h"
+#include "game/level/PlayerManager.h"
 #include "game/level/PreLevelFail.h"
+#include "game/level/SavePoint.h"
+#include "game/level/SavePointHandler.h"
 #include "game/level/SceneActions.h"
 #include "game/state/GameEnum.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
+#include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/ChaseCamera.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -52,13 +56,23 @@ void GameManager::MoveRaceTracker() {
   tr::Tweens::Move(raceTracker, target, 0.5f).SetEase(tr::Ease::Linear);
 }
 
+bool GameManager::Showing(const tr::Object* page) { return page && page->activeInHierarchy(); }
+
+// One result popup at a time: a second outcome close behind the first (a
+// crash and a chain break, a time-out and a crash) adds no popup of its own.
 void GameManager::ShowPrefailPopUp() {
+  if (Showing(levelCompletePage) || Showing(levelFailPage) || isPreLevelFail) return;
   SceneActions::PlaySound(SceneActions::kSoundFailed);
   SceneActions::SetShown(preLevelFailPage, true);
   isPreLevelFail = true;
 }
 
 void GameManager::ShowLevelFailPopUp() {
+  if (Showing(levelCompletePage) || Showing(levelFailPage)) return;
+  if (isPreLevelFail) {
+    SceneActions::SetShown(preLevelFailPage, false);
+    isPreLevelFail = false;
+  }
   MoveRaceTracker();
   SceneActions::PlaySound(SceneActions::kSoundFailed);
   isLevelFail = true;
@@ -73,13 +87,17 @@ void GameManager::WatchVideo() {
 void GameManager::WatchVideoAndContinue() {
   isLevelFail = false;
   isPreLevelFail = false;
-  LevelLinks::Write("PlayerManager", "isCollided", tr::Value(false));
+  PlayerManager::isCollided = false;
+  // What was on its way to fail this attempt (a chain break behind the crash) goes with it.
+  CancelInvoke("ShowLevelFailPopUp");
+  CancelInvoke("ShowPrefailPopUp");
   SceneActions::SetShown(preLevelFailPage, false);
+  SceneActions::SetShown(levelFailPage, false);
   LevelData* timer = LevelData::_instance;
   if (timer) timer->StartTimer();
-  bool savePoint = LevelLinks::ReadObject("SavePointHandler", "lastSavePoint") != nullptr;
+  bool savePoint = SavePointHandler::LastSavePoint() != nullptr;
   if (timer && savePoint) {
-    float recorded = LevelLinks::ReadFloat("SavePoint", "timeWhenSavepointCollected", 0);
+    float recorded = SavePoint::timeWhenSavepointCollected;
     timer->timeToReach = timer->timeToReach <= 0 ? recorded + kTimeOutBonus : recorded;
   } else if (timer) {
     // No save point of this level: its recorded time belongs to another level, so keep the clock.
@@ -100,11 +118,13 @@ void GameManager::PutBodyAtSavePoint(tr::Object& body) {
     rigidbody->SetAngularVelocity(tr::Vec3{});
     rigidbody->SetUseGravity(false);
   }
-  if (tr::Object* savePoint = LevelLinks::ReadObject("SavePointHandler", "lastSavePoint")) {
-    body.transform.SetPositionAndRotation(savePoint->transform.position(), savePoint->transform.rotation());
-  }
+  tr::Object* savePoint = SavePointHandler::LastSavePoint();
+  if (savePoint) body.transform.SetPositionAndRotation(savePoint->transform.position(), savePoint->transform.rotation());
   if (vehicle) vehicle->SetSpeed(0);
   if (rigidbody) rigidbody->SetKinematic(true);
+  if (savePoint) RespawnChain(*savePoint);
+  // The camera jumps with the car: easing over from the crash would open on fog and sky.
+  if (auto* chase = gameObject().world().FindObjectOfType<tr::ChaseCamera>()) chase->SetTarget(&body);
 }
 
 void GameManager::ResettingTrailers() {
@@ -147,6 +167,7 @@ void GameManager::PauseRetryClick() {
   SceneActions::SetShown(loading, true);
   SceneActions::PlaySound(SceneActions::kSoundClick);
   tr::Time::SetTimeScale(1);
+  SceneActions::SetShown(pausePage, false);  // not left showing through the fail popup
   SceneActions::SetShown(levelFailPage, true);
 }
 

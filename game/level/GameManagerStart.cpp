@@ -47,9 +47,18 @@ void GameManager::HideInstruction_1() {
   ShowFirstHelp();
 }
 
-void GameManager::ShowInstruction_2() { SceneActions::SetShown(instruction_2, true); }
+// The tips take the mission panel's place while they show, and give it back: never one over the other.
+void GameManager::ShowInstruction_2() {
+  missionUnderTips = Showing(instruction_1);
+  SceneActions::SetShown(instruction_1, false);
+  SceneActions::SetShown(instruction_2, true);
+}
 
-void GameManager::HideInstruction_2() { SceneActions::SetShown(instruction_2, false); }
+void GameManager::HideInstruction_2() {
+  SceneActions::SetShown(instruction_2, false);
+  if (missionUnderTips) SceneActions::SetShown(instruction_1, true);
+  missionUnderTips = false;
+}
 
 void GameManager::ShowFirstHelp() {
   if (tr::Store().GetString(kHelpKey) != "false") return;
@@ -102,7 +111,11 @@ void GameManager::OffCountDownText() {
   SceneActions::SetShown(controls, true);
 }
 
-void GameManager::EnableAiControlls() { startAiController = true; }
+// The first drive also takes the first-run controls hint away: it has been understood.
+void GameManager::EnableAiControlls() {
+  startAiController = true;
+  SceneActions::SetShown(controlsHelp, false);
+}
 
 void GameManager::UpdateCoinText() {
   if (totalCoins) totalCoins->text = std::to_string(tr::Store().GetInt(GameEnum::totalCoins));

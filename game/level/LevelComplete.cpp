@@ -59,6 +59,8 @@ void LevelComplete::UpdateCoinText() {
   SetText(totalCoinsText, coins);
   SetText(totalScoreTxt, coins);
   SetText(levelRewardTxt, RewardOf(SceneActions::SelectedLevel()));
+  // The level's own coin label shows the balance the reward has just changed.
+  if (GameManager::_instance) GameManager::_instance->UpdateCoinText();
 }
 
 void LevelComplete::AdStep() {

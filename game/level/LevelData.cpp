@@ -5,7 +5,7 @@
 
 #include "game/level/DravoCameraView.h"
 #include "game/level/GameManager.h"
-#include "game/level/LevelLinks.h"
+#include "game/level/SavePointHandler.h"
 #include "game/level/SceneActions.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RenderSettings.h"
@@ -72,7 +72,7 @@ void LevelData::TimeUp() {
   GameManager* level = GameManager::_instance;
   if (!level || OutcomeShowing(level)) return;
   // Either popup sets a flag, so the next ticks skip this and it comes once per time-out.
-  if (LevelLinks::ReadObject("SavePointHandler", "lastSavePoint")) level->ShowPrefailPopUp();
+  if (SavePointHandler::LastSavePoint()) level->ShowPrefailPopUp();
   else level->ShowLevelFailPopUp();
 }
 

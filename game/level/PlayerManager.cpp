@@ -1,5 +1,8 @@
 #include "game/level/PlayerManager.h"
 
+#include <optional>
+
+#include "game/level/ChainLink.h"
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
 #include "game/level/SavePointHandler.h"
@@ -10,6 +13,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -21,6 +27,7 @@ namespace {
 constexpr const char* kFinishTag = "LC";
 constexpr const char* kGroundTag = "Ground";
 constexpr float kPopupDelay = 2;
+constexpr float kNameHeight = 1.7f;  // metres over the body's origin
 constexpr float kLevelPitch = 3;  // degrees of nose-down the air control leaves alone
 
 // The barrels' blast briefly lifts cars; the air control keeps out of it meanwhile.
@@ -68,13 +75,20 @@ void PlayerManager::StartCar() {
   if (vehicleController) vehicleController->canControl = true;
 }
 
-// Facing straight away from the camera, so the label reads the right way round.
+// The game's labels all sit on the screen, so the name is kept over the car
+// where the camera sees it (and away while the car is behind the camera),
+// always facing the player.
 void PlayerManager::Update() {
   if (!myName) return;
   tr::Camera* camera = tr::Camera::main();
-  if (!camera) return;
-  tr::Vec3 body = transform().position();
-  myName->transform().LookAt(body * 2 - camera->transform().position());
+  auto* place = myName->gameObject().GetComponent<tr::RectTransform>();
+  if (!camera || !place) return;
+  tr::Vec2 screen = tr::EventSystem::current ? tr::EventSystem::current->screenSize : tr::Canvas::kReferenceResolution;
+  tr::Vec3 at = camera->WorldToScreenPoint(transform().position() + tr::Vec3::Up() * kNameHeight, screen);
+  myName->gameObject().SetActive(at.z > 0);
+  float scale = tr::Canvas::ScaleFactor(screen);
+  place->anchorMin = place->anchorMax = tr::Vec2{0, 0};
+  place->anchoredPosition = tr::Vec2{at.x / scale, at.y / scale};
 }
 
 void PlayerManager::OnTriggerEnter(tr::Collider& other) {
@@ -100,10 +114,27 @@ void PlayerManager::Crash() {
   if (!level || level->isLevelComplete || isCollided) return;
   isCollided = true;
   bool savePoint = SavePointHandler::_instance && SavePointHandler::_instance->lastSavePoint;
+  // A chain that snapped as the car left the road is part of this crash: its fail gives way to the
+  // crash's popup, and a continue lays the chain again. One popup, not two.
+  if (ChainLink::isLevelFail) level->CancelInvoke("ShowLevelFailPopUp");
   level->Invoke(savePoint ? "ShowPrefailPopUp" : "ShowLevelFailPopUp", kPopupDelay);
 }
 
-void PlayerManager::FixedUpdate() { AirControl(); }
+// A tyre on the terrain is the car on the terrain: ray-cast wheels keep the body
+// itself off the ground, so without this a car could drive on across it.
+bool PlayerManager::WheelOnGround() const {
+  if (!vehicleController) return false;
+  for (int wheel = 0; wheel < tr::RaycastChassis::kWheels; ++wheel) {
+    const tr::Object* ground = vehicleController->WheelGround(wheel);
+    if (ground && ground->tag == kGroundTag) return true;
+  }
+  return false;
+}
+
+void PlayerManager::FixedUpdate() {
+  if (WheelOnGround()) Crash();
+  AirControl();
+}
 
 void PlayerManager::AirControl() {
   if (!rgb || BlastResetting()) return;

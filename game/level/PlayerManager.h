@@ -41,5 +41,6 @@ class PlayerManager : public tr::Component {
  private:
   void ReachFinish();
   void Crash();
+  bool WheelOnGround() const;
   void AirControl();
 };

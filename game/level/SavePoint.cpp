@@ -12,7 +12,6 @@ float SavePoint::timeWhenSavepointCollected = 0;
 namespace {
 
 constexpr const char* kPlayerTag = "Player";
-constexpr int kSoundSavePoint = 5;
 constexpr float kBobHeight = 1.5f;
 constexpr float kFlyHeight = 7;
 
@@ -53,7 +52,7 @@ void SavePoint::Collect() {
   }
   if (LevelData::_instance) timeWhenSavepointCollected = LevelData::_instance->timeToReach;
   SavePointFly();
-  SceneActions::PlaySound(kSoundSavePoint);
+  SceneActions::PlaySound(SceneActions::kSoundSavePoint);
 }
 
 TR_REGISTER(SavePoint, tr::Component) {

@@ -11,5 +11,8 @@ class SavePointHandler : public tr::Component {
   static SavePointHandler* _instance;
   tr::Object* lastSavePoint = nullptr;  // its position and orientation; empty until the first one
 
+  // The live handler's last save point; null when there is none or no handler runs.
+  static tr::Object* LastSavePoint();
+
   void Awake() override;
 };

@@ -22,8 +22,8 @@ void LoadScene(std::string_view sceneName) {
 
 int SelectedLevel() { return LevelSelection::levelNumber; }
 
-void ReportPage(int page, int level) {
-  if (AdScript* director = AdScript::_instance) director->RunActions(static_cast<myPage>(page), level);
+void ReportPage(myPage page, int level) {
+  if (AdScript* director = AdScript::_instance) director->RunActions(page, level);
 }
 
 }  // namespace SceneActions

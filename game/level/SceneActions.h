@@ -4,7 +4,9 @@
 // the selected level and the reports to the ad director.
 #include <string_view>
 
+#include "game/ads/AdScript.h"
 #include "game/state/SceneSteps.h"
+#include "game/state/SoundSlots.h"
 
 namespace tr {
 class Component;
@@ -20,19 +22,20 @@ void LoadScene(std::string_view sceneName);
 // The 1-based level picked in the menu (or moved on by the next button).
 int SelectedLevel();
 // Tells the ad director, when it runs, which page has just been shown.
-void ReportPage(int page, int level);
+void ReportPage(myPage page, int level);
 
 // Pages of the ad director the level scene reports.
-inline constexpr int kPageInGame = 3;
-inline constexpr int kPageLevelComplete = 4;
-inline constexpr int kPageLevelFail = 5;
-inline constexpr int kPageWithoutChainLevelComplete = 7;
-inline constexpr int kPageWithoutChainLevelFail = 8;
+inline constexpr myPage kPageInGame = myPage::inGame;
+inline constexpr myPage kPageLevelComplete = myPage::levelComplete;
+inline constexpr myPage kPageLevelFail = myPage::levelFail;
+inline constexpr myPage kPageWithoutChainLevelComplete = myPage::withoutChainLevelComplete;
+inline constexpr myPage kPageWithoutChainLevelFail = myPage::withoutChainLevelFail;
 
 // Sound clip indices.
-inline constexpr int kSoundMusic = 0;
-inline constexpr int kSoundClick = 2;
-inline constexpr int kSoundFailed = 3;
-inline constexpr int kSoundComplete = 6;
+using SoundSlots::kSoundMusic;
+using SoundSlots::kSoundClick;
+using SoundSlots::kSoundFailed;
+using SoundSlots::kSoundSavePoint;
+using SoundSlots::kSoundComplete;
 
 }  // namespace SceneActions

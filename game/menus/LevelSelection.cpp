@@ -25,6 +25,7 @@ constexpr float kRefillDelay = 0.6f;
 constexpr float kSwapAfter = 0.5f;
 constexpr float kTurnObjectsBackAfter = 1.0f;
 constexpr float kLoadAfter = 1.0f;
+constexpr float kStripSlide = 0.1f;  // done before the images fill again
 }  // namespace
 
 int LevelSelection::ChosenCounter() {
@@ -35,16 +36,34 @@ void LevelSelection::Awake() { _instance = this; }
 
 void LevelSelection::OnEnable() {
   PageHandler::Record(PageHandler::pageTypeEnum::levelselection);
+  RestoreImages();
   CheckLevelImages();
   UpdateCoinText();
-  // The chain counter in both level types, as the page has always done.
-  int chainCounter = tr::Store().GetInt(GameEnum::levelUnlocked);
-  if (chainCounter >= 1) {
-    int lastImage = std::max(0, static_cast<int>(levels.size()) - 1);
-    clickCount = std::min(chainCounter - 1, lastImage);
-  }
+  // The turn starts from the image the strip centres: the chosen type's newest level.
+  int counter = ChosenCounter();
+  if (counter >= 1) clickCount = std::min(counter - 1, LastImage());
   ShowPromotion();
   MenuSteps::AnnouncePage(MenuSteps::kAdPageLevelSelection);
+}
+
+int LevelSelection::LastImage() const { return std::max(0, static_cast<int>(levels.size()) - 1); }
+
+// A turn cut short by leaving the page must not leave an image hidden or empty.
+void LevelSelection::RestoreImages() {
+  for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+    SetImageShown(i, true);
+    SetFill(i, 1);
+  }
+}
+
+// The strip slides the incoming image into the centre while both images are
+// empty, so the current image is always the centred, tappable one.
+void LevelSelection::CentreStrip(float seconds) {
+  x = std::clamp(clickCount, 0, LastImage());
+  if (!levelsContent) return;
+  tr::Vec3 at = levelsContent->transform.localPosition();
+  at.x = contentMoveBy * static_cast<float>(x);
+  tr::Tweens::MoveLocal(levelsContent, at, seconds).SetEase(tr::Ease::Linear);
 }
 
 void LevelSelection::ShowPromotion() {
@@ -131,12 +150,12 @@ void LevelSelection::ShowTurnObjects() { SetTurnObjectsShown(true); }
 
 void LevelSelection::SwapToNextImage() {
   SetImageShown(clickCount, true);
-  SetImageShown(clickCount - 1, false);
+  CentreStrip(kStripSlide);
 }
 
 void LevelSelection::SwapToPreviousImage() {
   SetImageShown(clickCount, true);
-  SetImageShown(clickCount + 1, false);
+  CentreStrip(kStripSlide);
 }
 
 void LevelSelection::SetTurnObjectsShown(bool shown) {

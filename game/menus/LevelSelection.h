@@ -72,4 +72,7 @@ class LevelSelection : public tr::Component {
   void SetImageShown(int index, bool shown);
   void SetFill(int index, float fill);
   void ShowPromotion();
+  int LastImage() const;
+  void RestoreImages();
+  void CentreStrip(float seconds);
 };

@@ -17,8 +17,8 @@ void ShowStoredCoins(tr::Text* label) {
   if (label) label->text = std::to_string(tr::Store().GetInt(GameEnum::totalCoins));
 }
 
-void AnnouncePage(int adPage) {
-  if (AdScript* director = AdScript::_instance) director->RunActions(static_cast<myPage>(adPage), 1);
+void AnnouncePage(myPage adPage) {
+  if (AdScript* director = AdScript::_instance) director->RunActions(adPage, 1);
 }
 
 std::string ActiveSceneName() {

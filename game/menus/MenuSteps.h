@@ -4,7 +4,9 @@
 // director, which runs only when the loader scene started it.
 #include <string>
 
+#include "game/ads/AdScript.h"
 #include "game/state/SceneSteps.h"
+#include "game/state/SoundSlots.h"
 
 namespace tr {
 class Component;
@@ -15,14 +17,14 @@ class Text;
 namespace MenuSteps {
 
 // Pages the menu scene announces to the ad director.
-inline constexpr int kAdPageMenu = 0;
-inline constexpr int kAdPageUpgrade = 1;
-inline constexpr int kAdPageLevelSelection = 2;
+inline constexpr myPage kAdPageMenu = myPage::menu;
+inline constexpr myPage kAdPageUpgrade = myPage::upgrade;
+inline constexpr myPage kAdPageLevelSelection = myPage::levelSelection;
 
 // Sound clip indices the menus play.
-inline constexpr int kSoundMusic = 0;
-inline constexpr int kSoundStep = 1;
-inline constexpr int kSoundClick = 2;
+using SoundSlots::kSoundMusic;
+using SoundSlots::kSoundStep;
+using SoundSlots::kSoundClick;
 
 // Optional references are skipped; clips play on the scene's sound player.
 using SceneSteps::PlaySound;
@@ -31,7 +33,7 @@ using SceneSteps::SetShown;
 // Writes the stored coin total, in decimal, into the label.
 void ShowStoredCoins(tr::Text* label);
 // Tells the ad director, when it runs, that a menu page was shown (always with level 1).
-void AnnouncePage(int adPage);
+void AnnouncePage(myPage adPage);
 // The scene the player is in ("MyMenuScene", "InGame"), for click events that name it.
 std::string ActiveSceneName();
 // Opens a link and sends an analytics progression event with one text.

@@ -48,11 +48,7 @@ void PageHandler::ShowOnly(tr::Object* shown, Surroundings surroundings) {
 
 void PageHandler::Open_Menu() {
   ShowOnly(menuPage, Surroundings::Hide);
-  AudioClipManager* player = AudioClipManager::Instance();
-  if (!player) return;
-  if (player->Sounds.empty()) player->Sounds.resize(1);
-  player->Sounds[0] = MenuSound;
-  player->Play(MenuSteps::kSoundMusic);
+  if (AudioClipManager* player = AudioClipManager::Instance()) player->PlayMusic(MenuSound);
 }
 
 void PageHandler::Open_Upgrade() {

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "game/level/LevelComplete.h"
+#include "game/level/LevelFail.h"
+#include "game/menus/LevelSelection.h"
+#include "game/menus/Menu.h"
 #include "game/menus/MenuSteps.h"
+#include "game/menus/SettingsDravo.h"
+#include "game/menus/Upgrade.h"
 #include "game/state/GameEnum.h"
-#include "platform/core/Reflect.h"
 #include "platform/core/Register.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
@@ -16,13 +21,10 @@ namespace {
 
 // Only the controller's own class-wide reference counts: a page that has not
 // set it yet has no label worth refreshing.
-void RefreshLabelOf(std::string_view className) {
-  const tr::ClassInfo* type = tr::ClassRegistry::Get().Find(className);
-  if (!type || !type->getLive) return;
-  tr::Component* live = type->getLive();
-  const tr::OpInfo* op = type->FindOp("UpdateCoinText");
-  if (!live || live->IsDestroyed() || !op || op->arg != tr::ArgKind::None) return;
-  op->invoke(live, tr::Value());
+template <class Page>
+void RefreshLabelOf() {
+  Page* live = Page::_instance;
+  if (live && !live->IsDestroyed()) live->UpdateCoinText();
 }
 
 }  // namespace
@@ -30,7 +32,14 @@ void RefreshLabelOf(std::string_view className) {
 void Store::AddCoins(int coins) {
   // The store's own saturating add: one transaction, never wrapping past the 32-bit range.
   tr::Store().AddInt(GameEnum::totalCoins, coins);
-  for (std::string_view owner : kCoinLabelOwners) RefreshLabelOf(owner);
+  // The menu, then the result popups, then the store itself.
+  RefreshLabelOf<Menu>();
+  RefreshLabelOf<LevelSelection>();
+  RefreshLabelOf<SettingsDravo>();
+  RefreshLabelOf<Upgrade>();
+  RefreshLabelOf<LevelComplete>();
+  RefreshLabelOf<LevelFail>();
+  RefreshLabelOf<Store>();
 }
 
 void Store::Awake() { _instance = this; }

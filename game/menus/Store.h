@@ -2,9 +2,6 @@
 // The store page of the menu, and the one operation that credits coins
 // outside the level result: `AddCoins` stores the new balance and refreshes
 // every coin label alive at that moment, the garage's copy of it included.
-#include <array>
-#include <string_view>
-
 #include "platform/core/Component.h"
 
 namespace tr {
@@ -16,10 +13,6 @@ class Store : public tr::Component {
 
  public:
   static Store* _instance;
-
-  // The controllers whose coin labels a credit refreshes, in refresh order.
-  static constexpr std::array<std::string_view, 7> kCoinLabelOwners{
-      "Menu", "LevelSelection", "SettingsDravo", "Upgrade", "LevelComplete", "LevelFail", "Store"};
 
   tr::Text* coinsText = nullptr;
 

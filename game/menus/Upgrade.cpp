@@ -6,7 +6,6 @@
 #include "game/menus/MenuSteps.h"
 #include "game/menus/PageHandler.h"
 #include "game/state/GameEnum.h"
-#include "game/state/LiveCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Tween.h"
@@ -28,8 +27,6 @@ const std::array<std::string, 30> Upgrade::vehicleName{
 namespace {
 
 constexpr int kNotForSale = INT_MAX;  // a vehicle the price list does not reach
-constexpr float kStandLow = -500;     // local y at the bottom of the dip
-constexpr float kStandHigh = -463;    // local y of the stand at rest
 constexpr float kDipSeconds = 0.4f;
 constexpr float kNextSwapDelay = 0.5f;
 constexpr float kPreviousSwapDelay = 0.6f;
@@ -49,9 +46,9 @@ void Write(tr::Text* label, const std::string* text) {
 
 }  // namespace
 
-void Upgrade::Awake() { _instance = this; }
-
-void Upgrade::Start() {
+// The camera's start pose is taken before the page is first shown, which already frames the stand.
+void Upgrade::Awake() {
+  _instance = this;
   if (!mainCam) return;
   camInitPos = mainCam->transform().position();
   camInitRotation = mainCam->transform().localEulerAngles();
@@ -73,7 +70,23 @@ void Upgrade::OnEnable() {
   MenuSteps::SetShown(ShareBtn, false);
   MenuSteps::SetShown(loading, false);
   CheckAllOwnedButtons();
+  // Whatever was on the stand when the page was left, the labels, counter,
+  // camera and arrows now match the vehicle shown.
+  FrameCamera(false);
+  ShowArrows();
   MenuSteps::AnnouncePage(MenuSteps::kAdPageUpgrade);
+}
+
+// A vehicle change still on its way when the player selects (or leaves) must
+// not land afterwards: the level would get a vehicle the player does not own.
+void Upgrade::OnDisable() {
+  CancelInvoke("ShowNextCar");
+  CancelInvoke("ShowPreviousCar");
+}
+
+void Upgrade::ShowArrows() const {
+  MenuSteps::SetShown(previousBtn, carIndex > 0);
+  MenuSteps::SetShown(nextBtn, carIndex < CarCount() - 1);
 }
 
 void Upgrade::ShowCar(int index, bool shown) const {
@@ -108,14 +121,15 @@ void Upgrade::CarUnlockCheck(int index) {
   MenuSteps::SetShown(buyBtn, !owned);
 }
 
+// The name follows the stand even when the editor left the stat lists empty.
 void Upgrade::ChangeTruckDetails() {
+  bool named = carIndex >= 0 && carIndex < static_cast<int>(vehicleName.size());
+  Write(vehicleNameTxt, named ? &vehicleName[carIndex] : nullptr);
   if (vehiclePower.empty()) return;
   Write(truckPowerTxt, Entry(vehiclePower, carIndex, "power"));
   if (!vehicleSpeed.empty()) Write(truckTorqueTxt, Entry(vehicleSpeed, carIndex, "speed"));
   if (!vehicleWeight.empty()) Write(truckWeightTxt, Entry(vehicleWeight, carIndex, "weight"));
   if (!vehicleGrip.empty()) Write(truckChassisTxt, Entry(vehicleGrip, carIndex, "grip"));
-  bool named = carIndex >= 0 && carIndex < static_cast<int>(vehicleName.size());
-  Write(vehicleNameTxt, named ? &vehicleName[carIndex] : nullptr);
 }
 
 void Upgrade::CheckAllOwnedButtons() {
@@ -165,19 +179,25 @@ void Upgrade::DipStand() const {
   tr::Object* stand = baseObject;
   if (!stand) return;
   tr::Vec3 rest = stand->transform.localPosition();
-  tr::Tweens::MoveLocal(stand, {rest.x, kStandLow, rest.z}, kDipSeconds)
+  tr::Tweens::MoveLocal(stand, {rest.x, kStandDipY, rest.z}, kDipSeconds)
       .SetEase(tr::Ease::OutSine)
       .SetOnComplete([stand, rest] {
-        tr::Tweens::MoveLocal(stand, {rest.x, kStandHigh, rest.z}, kDipSeconds).SetEase(tr::Ease::OutSine);
+        tr::Tweens::MoveLocal(stand, {rest.x, kStandRestY, rest.z}, kDipSeconds).SetEase(tr::Ease::OutSine);
       });
 }
 
-void Upgrade::FrameCamera() const {
+void Upgrade::FrameCamera(bool animate) const {
   int number = carIndex + 1;
   if (mainCam) {
     tr::Object* camera = &mainCam->gameObject();
     bool far = std::find(zoomOutIndexArray.begin(), zoomOutIndexArray.end(), number) != zoomOutIndexArray.end();
-    if (far) {
+    if (!animate) {
+      if (far) camera->transform.SetPositionAndRotation(kFarCameraPosition, tr::Quat::Euler(kFarCameraEuler));
+      else {
+        camera->transform.SetPosition(camInitPos);
+        camera->transform.SetLocalEulerAngles(camInitRotation);
+      }
+    } else if (far) {
       tr::Tweens::Move(camera, kFarCameraPosition, time).SetEase(effectType);
       tr::Tweens::Rotate(camera, kFarCameraEuler, time).SetEase(effectType);
     } else {
@@ -228,7 +248,7 @@ bool Upgrade::Purchase(int index, int price) {
 
 void Upgrade::SelectClick() {
   MenuSteps::PlaySound(MenuSteps::kSoundStep);
-  CallIfLive("PageHandler", "Open_LevelSelection");
+  if (PageHandler::_instance) PageHandler::_instance->Open_LevelSelection();
 }
 
 void Upgrade::ShareClick() { tr::Store().SetString(GameEnum::isShareDone, "true"); }

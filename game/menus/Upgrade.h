@@ -57,6 +57,8 @@ class Upgrade : public tr::Component {
   static constexpr std::array<int, 9> zoomOutIndexArray{6, 7, 9, 10, 14, 19, 23, 27, 30};
   static constexpr tr::Ease effectType = tr::Ease::InQuint;
   static constexpr float time = 0.8f;  // seconds of each camera tween
+  static constexpr float kStandRestY = -463;  // local y of the stand at rest
+  static constexpr float kStandDipY = -500;   // local y at the bottom of its dip between vehicles
 
   void NextClick();
   void PreviousClick();
@@ -74,13 +76,14 @@ class Upgrade : public tr::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void Start() override;
+  void OnDisable() override;
 
  private:
   bool Purchase(int index, int price);  // one store transaction; false when nothing landed
   int CarCount() const { return static_cast<int>(myCars.size()); }
   void ShowCar(int index, bool shown) const;
   void DipStand() const;
-  void FrameCamera() const;
+  void FrameCamera(bool animate = true) const;
+  void ShowArrows() const;
   static bool AllOwned();
 };

@@ -1,5 +1,6 @@
 #include "game/state/AudioClipManager.h"
 
+#include "game/state/SoundSlots.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Register.h"
 #include "platform/core/Trace.h"
@@ -21,13 +22,19 @@ void AudioClipManager::Play(int soundIndex) {
   if (soundIndex < 0 || soundIndex >= static_cast<int>(Sounds.size())) return;
   const tr::AudioClip* clip = Sounds[soundIndex];
   if (!clip) return;
-  if (soundIndex == 0) {
+  if (soundIndex == SoundSlots::kSoundMusic) {
     tr::Audio::Backend().PlayMusic(*clip, true);
     tr::Trace::Shared().Emit("music", {soundIndex});
   } else {
     tr::Audio::Backend().PlayOneShot(*clip, 1.0f);
     tr::Trace::Shared().Emit("sound", {soundIndex});
   }
+}
+
+void AudioClipManager::PlayMusic(const tr::AudioClip* music) {
+  if (Sounds.size() <= SoundSlots::kSoundMusic) Sounds.resize(SoundSlots::kSoundMusic + 1);
+  Sounds[SoundSlots::kSoundMusic] = music;
+  Play(SoundSlots::kSoundMusic);
 }
 
 TR_REGISTER(AudioClipManager, tr::Component) {

@@ -19,6 +19,8 @@ class AudioClipManager : public tr::Component {
   // Slot 0 restarts the music with the clip now in slot 0; any other slot
   // plays once at volume 1. An empty slot or an index past the table plays nothing.
   void Play(int soundIndex);
+  // Puts the scene's own music in the music slot and restarts it.
+  void PlayMusic(const tr::AudioClip* music);
 
   void Awake() override;
 };

@@ -2,6 +2,7 @@
 // A behaviour attached to an object. The engine drives the hooks below in the
 // order its frame loop documents (docs/architecture.md); a component of an
 // inactive object does not run.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Math.h"
@@ -48,6 +49,8 @@ class Component {
   // Running: enabled, alive, and its object active in hierarchy.
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const { return destroyed_; }
+  // Where the component stands in the order hooks run in (earlier first).
+  std::uint64_t creationOrder() const { return order_; }
 
   // Delayed calls: an operation of this component by name, after seconds of scaled time.
   void Invoke(std::string_view operation, float seconds);
@@ -91,6 +94,7 @@ class Component {
   friend class Object;
   friend class World;
   Object* object_ = nullptr;
+  std::uint64_t order_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
 
@@ -69,5 +70,17 @@ TempDataFolder::~TempDataFolder() {
 }
 
 const fs::path& TempDataFolder::Path() const { return path; }
+
+std::optional<fs::path> ChooseDataFolder(const std::optional<std::string>& dataDir, bool ownFolder,
+                                         std::optional<TempDataFolder>& temporary) {
+  try {
+    if (dataDir || ownFolder) return ResolveDataFolder(dataDir);
+    temporary.emplace();
+    return temporary->Path();
+  } catch (const std::exception& error) {
+    std::cerr << "data folder: " << error.what() << '\n';
+    return std::nullopt;
+  }
+}
 
 }  // namespace tr

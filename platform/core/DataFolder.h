@@ -36,4 +36,11 @@ class TempDataFolder {
   std::filesystem::path path;
 };
 
+// The folder a session keeps its data in: the resolved one (see
+// ResolveDataFolder) when `dataDir` is given or the session keeps its own,
+// else a fresh temporary one, held in `temporary`. Null, after saying why on
+// standard error, when the folder cannot be made.
+std::optional<std::filesystem::path> ChooseDataFolder(const std::optional<std::string>& dataDir, bool ownFolder,
+                                                      std::optional<TempDataFolder>& temporary);
+
 }  // namespace tr

@@ -1,11 +1,22 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace tr {
+
+ObjectTag& ObjectTag::operator=(std::string value) {
+  if (value == value_) return *this;
+  std::string old = std::move(value_);
+  value_ = std::move(value);
+  if (!owner_->destroyed_) owner_->world().OnTagChanged(*owner_, old);
+  return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, const ObjectTag& tag) { return out << tag.value_; }
 
 Object::Object(World& world, std::string objectName, std::uint64_t objectId)
     : name(std::move(objectName)), world_(&world), id_(objectId) {}
@@ -23,14 +34,17 @@ void Object::SetLayer(int value) {
 void Object::SetActive(bool value) {
   if (activeSelf_ == value || IsDestroyed()) return;
   activeSelf_ = value;
-  std::vector<Object*> changed;
+  std::vector<Object*> changed = world_->TakeChangeList();
   UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, changed);
   world_->OnActivationChanged(changed);
+  world_->GiveBackChangeList(std::move(changed));
 }
 
 void Object::UpdateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed) {
   bool nowActive = parentActive && activeSelf_;
   if (nowActive == activeInHierarchy_) return;
+  // Built while still inactive, so the activation below finds it all in place.
+  if (nowActive && deferred_) world_->RunDeferredBuild(*this);
   activeInHierarchy_ = nowActive;
   changed.push_back(this);
   for (Object* child : children_) child->UpdateActiveInHierarchy(nowActive, changed);
@@ -73,9 +87,10 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
   } else {
     transform.MarkChanged();
   }
-  std::vector<Object*> changed;
+  std::vector<Object*> changed = world_->TakeChangeList();
   UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true, changed);
   world_->OnActivationChanged(changed);
+  world_->GiveBackChangeList(std::move(changed));
 }
 
 Object* Object::Find(std::string_view path) const {

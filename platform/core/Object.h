@@ -3,6 +3,8 @@
 // Objects belong to the World; they are destroyed at the end of a frame or
 // when their scene unloads.
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,26 @@
 namespace tr {
 
 class World;
+class Object;
+
+// An object's tag. It reads and compares like a string; assigning it keeps
+// the world's tag index current, so finds by tag never walk the scene.
+class ObjectTag {
+ public:
+  explicit ObjectTag(Object& owner) : owner_(&owner) {}
+  ObjectTag(const ObjectTag&) = delete;
+  ObjectTag& operator=(const ObjectTag& other) { return *this = other.value_; }
+  ObjectTag& operator=(std::string value);
+  operator const std::string&() const { return value_; }
+  const std::string& str() const { return value_; }
+  bool empty() const { return value_.empty(); }
+  friend bool operator==(const ObjectTag& a, std::string_view b) { return a.value_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, const ObjectTag& tag);
+
+ private:
+  Object* owner_;
+  std::string value_ = "Untagged";
+};
 
 class Object {
  public:
@@ -23,12 +45,14 @@ class Object {
   ~Object();
 
   std::string name;
-  std::string tag = "Untagged";
+  ObjectTag tag{*this};
   Transform transform{*this};
 
   int layer() const { return layer_; }
   void SetLayer(int value);  // 0..31; other values are refused with a log line
   std::uint64_t id() const { return id_; }
+  // Where the object stands among the world's objects (earlier first).
+  std::uint64_t creationOrder() const { return order_; }
   World& world() const { return *world_; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -37,6 +61,8 @@ class Object {
   void SetActive(bool value);
   bool IsDestroyed() const { return destroyPending_ || destroyed_; }
   bool survivesSceneLoad() const { return survivesLoad_; }
+  // Content still to be built below it, the first time it is active in hierarchy.
+  bool HasDeferredBuild() const { return deferred_ != nullptr; }
 
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
@@ -59,11 +85,20 @@ class Object {
 
  private:
   friend class World;
+  friend class ObjectTag;
+  struct DeferredBuild {
+    std::function<void(Object&)> build;
+    std::uint64_t firstOrder = 0;  // creation order reserved for what it builds
+    std::uint64_t endOrder = 0;
+    size_t childSlot = 0;          // where its new children go among this object's children
+  };
   void UpdateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed);
   void DetachFromParent();
 
   World* world_;
   std::uint64_t id_;
+  std::uint64_t order_ = 0;
+  mutable std::uint32_t sceneOrder_ = 0;  // depth-first position, numbered by the world when it sorts
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -73,6 +108,7 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::unique_ptr<DeferredBuild> deferred_;
 };
 
 template <class T, class... Args>

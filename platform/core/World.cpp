@@ -8,7 +8,11 @@ namespace tr {
 
 namespace {
 World* currentWorld = nullptr;
+// One counter for every world, so no two worlds (or a world and its successor at the same address) share a version.
+std::uint64_t structureClock = 0;
 }
+
+void World::BumpStructure() { structureVersion_ = ++structureClock; }
 
 World& CurrentWorld() {
   if (!currentWorld) {
@@ -20,20 +24,23 @@ World& CurrentWorld() {
 
 void SetCurrentWorld(World* world) { currentWorld = world; }
 
-World::World() = default;
+World::World() { BumpStructure(); }
 
 World::~World() { DestroyEverything(); }
 
 Object* World::CreateObject(std::string name, Object* parent) {
-  objects_.push_back(std::make_unique<Object>(*this, std::move(name), nextId_++));
-  Object* object = objects_.back().get();
+  auto owned = std::make_unique<Object>(*this, std::move(name), nextId_++);
+  Object* object = owned.get();
+  object->order_ = NextOrder();
+  StoreObject(std::move(owned));
   if (parent) {
     object->parent_ = parent;
-    parent->children_.push_back(object);
+    AddChild(*parent, *object);
     object->activeInHierarchy_ = parent->activeInHierarchy_;
   } else {
     roots_.push_back(object);
   }
+  BumpStructure();
   return object;
 }
 
@@ -61,40 +68,6 @@ void World::Destroy(Object* object) {
 void World::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   pendingComponentDestroy_.push_back(component);
-}
-
-Object* World::Find(std::string_view name) const {
-  for (const auto& o : objects_) {
-    if (!o->IsDestroyed() && o->activeInHierarchy_ && o->name == name) return o.get();
-  }
-  return nullptr;
-}
-
-Object* World::FindWithTag(std::string_view tag) const {
-  for (const auto& o : objects_) {
-    if (!o->IsDestroyed() && o->activeInHierarchy_ && o->tag == tag) return o.get();
-  }
-  return nullptr;
-}
-
-void World::FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const {
-  for (const auto& o : objects_) {
-    if (!o->IsDestroyed() && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
-  }
-}
-
-void World::CollectSceneOrder(Object& object, const ClassInfo& type, std::vector<Component*>& out,
-                              bool includeInactive) const {
-  if (object.IsDestroyed() || (!includeInactive && !object.activeInHierarchy_)) return;
-  for (const auto& c : object.components_) {
-    if (!c->destroyed_ && c->Class().IsA(type)) out.push_back(c.get());
-  }
-  for (Object* child : object.children_) CollectSceneOrder(*child, type, out, includeInactive);
-}
-
-void World::ComponentsOfClass(const ClassInfo& type, std::vector<Component*>& out,
-                              bool includeInactive) const {
-  for (Object* root : roots_) CollectSceneOrder(*root, type, out, includeInactive);
 }
 
 void World::BeginBuild() { ++buildDepth_; }
@@ -145,7 +118,16 @@ void World::ApplyPresets(Component& component) {
 }
 
 void World::OnComponentAdded(Component& component) {
-  components_.push_back(&component);
+  component.order_ = NextOrder();
+  if (components_.empty() || components_.back()->order_ < component.order_) {
+    components_.push_back(&component);
+  } else {
+    auto at = std::lower_bound(components_.begin(), components_.end(), component.order_,
+                               [](const Component* c, std::uint64_t order) { return c->order_ < order; });
+    components_.insert(at, &component);
+  }
+  index_.AddComponent(component);
+  BumpStructure();
   if (IsBuilding()) {
     component.inBuild_ = true;
     builtInScope_.push_back(&component);
@@ -163,10 +145,22 @@ void World::Awaken(Component& c) {
     c.Awake();
   }
   if (c.enabled_ && !c.onEnableCalled_ && !c.destroyed_ && c.object_->activeInHierarchy_) {
-    c.onEnableCalled_ = true;
+    MarkRunning(c);
     c.OnEnable();
     if (!c.started_) pendingStart_.push_back(&c);
   }
+}
+
+void World::MarkRunning(Component& c) {
+  c.onEnableCalled_ = true;
+  index_.AddRunning(c);
+  BumpStructure();
+}
+
+void World::MarkStopped(Component& c) {
+  c.onEnableCalled_ = false;
+  index_.RemoveRunning(c);
+  BumpStructure();
 }
 
 void World::Activate(Object& object) {
@@ -181,16 +175,18 @@ void World::Deactivate(Object& object) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (c.onEnableCalled_) {
-      c.onEnableCalled_ = false;
+      MarkStopped(c);
       c.OnDisable();
     }
   }
+  BumpStructure();
   if (onObjectDeactivated) onObjectDeactivated(object);
 }
 
 // Also while a build is open: what it is building waits (see Awaken), but
 // objects that were already live are switched at once.
 void World::OnActivationChanged(const std::vector<Object*>& changed) {
+  BumpStructure();
   for (Object* object : changed) {
     if (object->IsDestroyed()) continue;
     if (object->activeInHierarchy_) {
@@ -204,11 +200,11 @@ void World::OnActivationChanged(const std::vector<Object*>& changed) {
 void World::OnComponentEnabledChanged(Component& c) {
   if (c.inBuild_ || !c.awoken_ || c.destroyed_ || !c.object_->activeInHierarchy_) return;
   if (c.enabled_ && !c.onEnableCalled_) {
-    c.onEnableCalled_ = true;
+    MarkRunning(c);
     c.OnEnable();
     if (!c.started_) pendingStart_.push_back(&c);
   } else if (!c.enabled_ && c.onEnableCalled_) {
-    c.onEnableCalled_ = false;
+    MarkStopped(c);
     c.OnDisable();
   }
 }
@@ -216,6 +212,12 @@ void World::OnComponentEnabledChanged(Component& c) {
 void World::OnRootsChanged(Object& object, Object* oldParent) {
   if (!oldParent) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
   if (!object.parent_) roots_.push_back(&object);
+  BumpStructure();
+}
+
+void World::OnTagChanged(Object& object, std::string_view oldTag) {
+  index_.Retag(object, oldTag, object.tag.str());
+  BumpStructure();
 }
 
 void World::StartIfDue(Component& c) {
@@ -233,18 +235,29 @@ void World::RunStarts() {
   pendingStart_.clear();
 }
 
+// Visits the running components only. A hook that switches components on or
+// off changes the list under the loop: it then carries on after the place it
+// had, so what is switched on later in the order still runs this phase and
+// what is switched on earlier waits for the next, as with a walk of all.
+template <class Visit>
+void World::VisitRunning(Visit visit) {
+  const std::vector<Component*>& running = index_.Running();
+  for (size_t i = 0; i < running.size();) {
+    Component* c = running[i];
+    std::uint64_t version = index_.runningVersion();
+    std::uint64_t order = c->order_;
+    if (c->IsActiveAndEnabled()) visit(*c);
+    i = index_.runningVersion() == version ? i + 1 : index_.RunningAfter(order);
+  }
+}
+
 template <class Hook>
 void World::RunPhase(Hook hook) {
   RunStarts();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (!c->IsActiveAndEnabled()) continue;
-    if (!c->started_) {
-      StartIfDue(*c);
-      if (!c->IsActiveAndEnabled()) continue;
-    }
-    hook(*c);
-  }
+  VisitRunning([this, &hook](Component& c) {
+    if (!c.started_) StartIfDue(c);
+    if (c.IsActiveAndEnabled()) hook(c);
+  });
 }
 
 void World::RunFixedUpdate() {
@@ -262,11 +275,14 @@ void World::RunLateUpdate() {
 void World::DestroyComponentNow(Component& c) {
   if (c.destroyed_) return;
   if (c.onEnableCalled_) {
-    c.onEnableCalled_ = false;
+    MarkStopped(c);
     c.OnDisable();
   }
   if (c.awoken_) c.OnDestroy();
   c.destroyed_ = true;
+  index_.RemoveRunning(c);
+  index_.RemoveComponent(c);
+  BumpStructure();
   for (const ClassInfo* info = &c.Class(); info; info = info->Base()) {
     if (info->clearLiveIf) info->clearLiveIf(&c);
   }
@@ -282,7 +298,9 @@ void World::DestroyNow(Object& object) {
   for (Object* child : children) DestroyNow(*child);
   if (object.activeInHierarchy_ && onObjectDeactivated) onObjectDeactivated(object);
   if (onObjectDestroyed) onObjectDestroyed(object);
+  index_.Retag(object, object.tag.str(), kUntagged);
   object.destroyed_ = true;
+  BumpStructure();
   Object* oldParent = object.parent_;
   object.DetachFromParent();
   if (!oldParent) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
@@ -310,10 +328,7 @@ void World::FlushDestroyed() {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
-  }
+  VisitRunning([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::UnloadScene() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/WorldIndex.h"
 
 namespace tr {
 
@@ -33,15 +34,33 @@ class World {
   void Destroy(Component* component);  // at the end of the frame
   void MarkSurvivesLoad(Object* object);
 
-  // Finds by name or tag consider active objects only.
+  // Finds by name or tag consider active objects only; tags are indexed, names walk the objects.
   Object* Find(std::string_view name) const;
   Object* FindWithTag(std::string_view tag) const;
   void FindAllWithTag(std::string_view tag, std::vector<Object*>& out) const;
   // Every live component of a class (or derived), in scene order (depth first from the roots).
   void ComponentsOfClass(const ClassInfo& type, std::vector<Component*>& out, bool includeInactive) const;
+  // The same in creation order, straight from the class index (destroys of this frame included).
+  const std::vector<Component*>& AllOfClass(const ClassInfo& type) const;
   template <class T> T* FindObjectOfType(bool includeInactive = false) const;
   const std::vector<Object*>& Roots() const { return roots_; }
   size_t ObjectCount() const { return objects_.size(); }
+  size_t ComponentCount() const { return components_.size(); }
+  size_t RunningCount() const { return index_.Running().size(); }
+  // Moves on whenever something a cached lookup could depend on changes: an
+  // object or component added or destroyed, an activation, an enable or a tag.
+  std::uint64_t structureVersion() const { return structureVersion_; }
+
+  // Content of `root` that can wait until it is first active in hierarchy (a
+  // level's course below its inactive level root): `build` runs then, while
+  // `root` still reads inactive, before any hook of that activation, so the
+  // activation finds everything in place. What it creates takes the place in
+  // creation order, and among root's children, it would have had if built
+  // here and now: hooks run in the same order either way. Runs at once when
+  // `root` is already active.
+  void BuildOnFirstActivation(Object& root, std::function<void(Object&)> build);
+  // Runs a pending build of `root` now (tools and tests that inspect content).
+  void BuildDeferredNow(Object& root);
 
   // While a build is open, the hooks of what it adds wait: a scene or a prefab
   // is put together first, then everything active gets created and enabled in
@@ -76,6 +95,11 @@ class World {
   void OnActivationChanged(const std::vector<Object*>& changed);
   void OnComponentEnabledChanged(Component& component);
   void OnRootsChanged(Object& object, Object* oldParent);
+  void OnTagChanged(Object& object, std::string_view oldTag);
+  // Lists for an activation's changed objects, kept for reuse (activations nest).
+  std::vector<Object*> TakeChangeList();
+  void GiveBackChangeList(std::vector<Object*> list);
+  void RunDeferredBuild(Object& root);
 
  private:
   void Activate(Object& object);
@@ -83,15 +107,36 @@ class World {
   void Awaken(Component& component);
   void ApplyPresets(Component& component);
   void StartIfDue(Component& component);
+  template <class Visit> void VisitRunning(Visit visit);
   template <class Hook> void RunPhase(Hook hook);
   void DestroyNow(Object& object);
   void DestroyComponentNow(Component& component);
-  void CollectSceneOrder(Object& object, const ClassInfo& type, std::vector<Component*>& out,
-                         bool includeInactive) const;
+  void BumpStructure();
+  void NumberInSceneOrder() const;
+  void MarkRunning(Component& component);
+  void MarkStopped(Component& component);
+  // Creation order for the next object or component: next in line, or inside a deferred build's reserved range.
+  std::uint64_t NextOrder();
+  void AddChild(Object& parent, Object& child);
+  void StoreObject(std::unique_ptr<Object> object);
 
-  std::vector<std::unique_ptr<Object>> objects_;
+  // A deferred build in progress: where its objects and components go.
+  struct Placement {
+    Object* root;
+    size_t childSlot;
+    std::uint64_t next;
+    std::uint64_t end;
+  };
+
+  std::vector<std::unique_ptr<Object>> objects_;  // creation order
   std::vector<Object*> roots_;
   std::vector<Component*> components_;      // creation order: the order hooks run in
+  WorldIndex index_;
+  std::vector<Placement> placing_;
+  std::vector<std::vector<Object*>> spareChangeLists_;
+  std::uint64_t nextOrder_ = 0;
+  std::uint64_t structureVersion_ = 0;
+  mutable std::uint64_t numberedVersion_ = 0;  // the structure Object::sceneOrder_ was numbered for
   std::vector<Component*> pendingStart_;
   std::vector<Component*> builtInScope_;    // created while a build was open
   std::vector<Object*> pendingDestroy_;
@@ -104,7 +149,9 @@ class World {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  for (Component* c : components_) {
+  const std::vector<Component*>* candidates = &components_;
+  if constexpr (requires { T::StaticClass(); }) candidates = &AllOfClass(T::StaticClass());
+  for (Component* c : *candidates) {
     if (c->IsDestroyed()) continue;
     if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
     if (auto* typed = dynamic_cast<T*>(c)) return typed;

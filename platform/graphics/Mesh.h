@@ -37,6 +37,10 @@ class Mesh : public Asset {
   float boundsRadius() const { return (boundsMax_ - boundsMin_).Length() * 0.5f; }
   size_t TriangleCount() const { return indices.size() / 3; }
 
+  // Set once a renderer draws meshes in this process; meshes rewritten every
+  // frame for drawing only skip the work while it is false (headless runs).
+  static inline bool drawing = false;
+
   // The mesh of that name, created empty on first request.
   static Mesh& Get(const std::string& meshName);
 

@@ -17,6 +17,7 @@ class MeshRenderer : public Component {
 
   const Mesh* mesh = nullptr;          // none: nothing is drawn
   const Material* material = nullptr;  // none: plain white
+  bool castShadows = true;             // off for the ground itself: it only receives
 };
 
 }  // namespace tr

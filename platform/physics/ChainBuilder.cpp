@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/ChainKeeper.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"
@@ -97,7 +98,41 @@ std::vector<Object*> ChainBuilder::Build(World& world, Object& root, Object& lef
     links.push_back(link);
   }
   AddJoint(rightAnchor, *previous, {}, s, FLT_MAX);
+  auto* keeper = root.AddComponent<ChainKeeper>();
+  keeper->leftAnchor = &leftAnchor;
+  keeper->rightAnchor = &rightAnchor;
+  keeper->links = links;
+  keeper->settings = s;
   return links;
+}
+
+bool ChainBuilder::Relay(Object& root) {
+  auto* keeper = root.GetComponent<ChainKeeper>();
+  if (!keeper || !keeper->leftAnchor || !keeper->rightAnchor || keeper->links.empty()) {
+    Log::Warn("chain " + root.name + " has nothing to lay again");
+    return false;
+  }
+  const ChainSettings& s = keeper->settings;
+  Vec3 a = keeper->leftAnchor->transform.position(), b = keeper->rightAnchor->transform.position();
+  float spacing = s.linkSpacing > 0 ? s.linkSpacing : s.linkSize.z;
+  int count = static_cast<int>(keeper->links.size());
+  std::vector<Vec3> points = LayOut(a, b, count, spacing * count);
+  // The anchors jumped with what carries them: a jump, not a motion the joints would feel.
+  for (Object* anchor : {keeper->leftAnchor, keeper->rightAnchor}) {
+    KinematicBody(*anchor).Teleport(anchor->transform.position(), anchor->transform.rotation());
+  }
+  Rigidbody* previous = &KinematicBody(*keeper->leftAnchor);
+  for (int k = 1; k <= count; ++k) {
+    Object& link = *keeper->links[k - 1];
+    Vec3 from = points[k - 1], to = points[k];
+    auto* body = link.GetComponent<Rigidbody>();
+    if (body) body->Teleport((from + to) * 0.5f, Quat::LookRotation(to - from));
+    else link.transform.SetPositionAndRotation((from + to) * 0.5f, Quat::LookRotation(to - from));
+    Joint* joint = link.GetComponent<Joint>();
+    if (!joint || joint->broken() || joint->IsDestroyed()) AddJoint(link, *previous, {0, 0, -0.5f * Distance(from, to)}, s, s.breakForce);
+    if (body) previous = body;
+  }
+  return true;
 }
 
 Object* ChainBuilder::Link(const Object& root, int n) {

@@ -6,7 +6,7 @@
 // the last link and does not break. The anchors are kinematic bodies outside
 // the root that follow whatever they are parented to. A chain longer than
 // the gap between the anchors is laid in a flat arc so no joint starts
-// stretched.
+// stretched. A ChainKeeper on the root holds the links together.
 #include <cfloat>
 #include <vector>
 
@@ -25,6 +25,7 @@ struct ChainSettings {
   float linkFriction = 0.3f;
   float linkSpacing = 0.0f;           // joint to joint; 0 = the link's length
   float breakForce = 10000.0f;
+  float slack = 0.5f;                 // metres a taut chain gives before its tension reaches breakForce
   float breakTorque = FLT_MAX;
   float swingLimit = 70.0f;
   float twistLimit = 20.0f;
@@ -37,6 +38,10 @@ class ChainBuilder {
   // a count below 1 or anchors in the same place.
   static std::vector<Object*> Build(World& world, Object& root, Object& leftAnchor, Object& rightAnchor,
                                     const ChainSettings& settings = ChainSettings());
+  // Lays a built chain's links again between its anchors where they are now,
+  // at rest, and joins again any link whose joint broke. False (and a log
+  // line) for a root that holds no chain.
+  static bool Relay(Object& root);
   // Link n (1-based from the player's end) and its joint, if still there.
   static Object* Link(const Object& root, int n);
   static Joint* LinkJoint(const Object& root, int n);

@@ -127,7 +127,7 @@ void Collider::SyncStandalone() {
   impl_->version = version;
   Vec3 p = transform().TransformPoint(center);
   Quat q = transform().rotation();
-  if (!physics_checks::Finite(p, "position of " + gameObject().name)) return;
+  if (!physics_checks::Finite(p, "position of", &gameObject())) return;
   btQuaternion nq = native::Rotation(q);
   btVector3 np = native::Point(p);
   impl_->object.setWorldTransform(btTransform(nq, np));

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "platform/physics/NativeBridge.h"
 
 namespace tr {
@@ -65,34 +67,33 @@ void ContactTracker::Collect(void* nativeWorld, std::vector<Event>& events) {
     }
     Touch(pair, events);
   }
-  for (auto it = touching_.begin(); it != touching_.end();) {
-    if (it->second.seen != generation_) {
-      events.push_back({Kind::Exit, it->second.pair});
-      it = touching_.erase(it);
-    } else {
-      ++it;
-    }
+  for (const Entry& entry : touching_) {
+    if (entry.seen != generation_) events.push_back({Kind::Exit, entry.pair});
   }
+  std::erase_if(touching_, [this](const Entry& entry) { return entry.seen != generation_; });
 }
 
 void ContactTracker::Touch(const Pair& pair, std::vector<Event>& events) {
-  auto [it, inserted] = touching_.try_emplace(Key{pair.a.key, pair.b.key});
-  if (it->second.seen == generation_) return;  // another manifold of the same pair
-  it->second.seen = generation_;
-  if (inserted) {
-    it->second.pair = pair;
-    events.push_back({Kind::Enter, pair});
-  } else {
+  Key key{reinterpret_cast<std::uintptr_t>(pair.a.key), reinterpret_cast<std::uintptr_t>(pair.b.key)};
+  auto at = std::lower_bound(touching_.begin(), touching_.end(), key,
+                             [](const Entry& entry, const Key& k) { return entry.key < k; });
+  if (at != touching_.end() && at->key == key) {
+    if (at->seen == generation_) return;  // another manifold of the same pair
+    at->seen = generation_;
     // Keep the pair that entered (its colliders are the ones reported on exit); refresh the contact.
-    it->second.pair.point = pair.point;
-    it->second.pair.relativeVelocity = pair.relativeVelocity;
+    at->pair.point = pair.point;
+    at->pair.relativeVelocity = pair.relativeVelocity;
+    return;
   }
+  touching_.insert(at, Entry{key, pair, generation_});
+  events.push_back({Kind::Enter, pair});
 }
 
 void ContactTracker::Forget(const void* key) {
-  std::erase_if(touching_, [key](const auto& entry) {
-    const Pair& p = entry.second.pair;
-    return entry.first.a == key || entry.first.b == key || p.a.collider == key || p.b.collider == key;
+  auto k = reinterpret_cast<std::uintptr_t>(key);
+  std::erase_if(touching_, [k, key](const Entry& entry) {
+    const Pair& p = entry.pair;
+    return entry.key.a == k || entry.key.b == k || p.a.collider == key || p.b.collider == key;
   });
 }
 

@@ -2,9 +2,10 @@
 // Turns the native contact manifolds of one step into trigger and collision
 // enter and exit events, by comparing which pairs touch now with which
 // touched after the previous step. A pair is keyed by body (or standalone
-// collider) so a compound with several colliders enters a trigger once.
+// collider) so a compound with several colliders enters a trigger once. The
+// touching pairs live in one sorted list that keeps its room, so a step
+// allocates nothing once the busiest moment so far has been seen.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -42,23 +43,18 @@ class ContactTracker {
 
  private:
   struct Key {
-    const void* a;
-    const void* b;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const {
-      auto x = reinterpret_cast<std::uintptr_t>(k.a), y = reinterpret_cast<std::uintptr_t>(k.b);
-      return std::hash<std::uintptr_t>()(x * 31 + y);
-    }
+    std::uintptr_t a;
+    std::uintptr_t b;
+    auto operator<=>(const Key&) const = default;
   };
   struct Entry {
+    Key key;
     Pair pair;
     std::int64_t seen = 0;
   };
   void Touch(const Pair& pair, std::vector<Event>& events);
 
-  std::unordered_map<Key, Entry, KeyHash> touching_;
+  std::vector<Entry> touching_;  // by key
   std::int64_t generation_ = 0;
 };
 

@@ -104,6 +104,8 @@ void Joint::Unbuild() {
   impl_->own = impl_->other = nullptr;
 }
 
+float Joint::SolverForce() const { return built() ? impl_->feedback.m_appliedForceBodyA.length() : 0.0f; }
+
 bool Joint::Overloaded(float dt) {
   if (!built() || dt <= 0) return false;
   const btJointFeedback& fb = impl_->feedback;
@@ -113,7 +115,7 @@ bool Joint::Overloaded(float dt) {
   btVector3 pivot = a.getWorldTransform() * impl_->frameA.getOrigin();
   // Leave out the moment of the pivot force about the centre of mass: only what the joint twists counts.
   btVector3 torque = fb.m_appliedTorqueBodyA - (pivot - a.getCenterOfMassPosition()).cross(force);
-  lastForce_ = force.length();
+  lastForce_ = force.length() + addedForce;
   lastTorque_ = torque.length();
   return lastForce_ > breakForce || lastTorque_ > breakTorque;
 }

@@ -28,6 +28,8 @@ class Joint : public Component {
   float twistLimit = 30.0f;            // degrees either side
   float breakForce = FLT_MAX;          // newtons
   float breakTorque = FLT_MAX;         // newton metres
+  // Load carried beside what the solver applies (a taut chain's tension), counted in the break test.
+  float addedForce = 0;
 
   bool broken() const { return broken_; }
   // What the joint transmitted in the last step.
@@ -47,6 +49,8 @@ class Joint : public Component {
   bool Uses(const Rigidbody& body) const;
   // Wakes both jointed bodies (a kinematic end moved: sleeping links must follow).
   void WakeBodies();
+  // The force the solver applied in the last step, before any added load.
+  float SolverForce() const;
   // Reads the step's feedback; true when the joint must break.
   bool Overloaded(float dt);
 

@@ -3,7 +3,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -19,6 +22,18 @@ namespace tr {
 namespace {
 
 PhysicsWorld* currentWorld = nullptr;
+
+// Bullet's own heap use, counted: a steady frame of ours allocates nothing,
+// and what remains is Bullet meeting a new pair of objects (a car reaching
+// the next road piece) or growing its solver's arrays to a new peak.
+std::atomic<long> nativeAllocations{0};
+void* CountedAlloc(size_t size) {
+  nativeAllocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size);
+}
+void CountedFree(void* block) { std::free(block); }
+// Both are Bullet's defaults counted, so they may be installed at any time.
+const bool nativeCounting = (btAlignedAllocSetCustom(&CountedAlloc, &CountedFree), true);
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -42,6 +57,23 @@ struct LayerFilter : btOverlapFilterCallback {
   }
 };
 
+// Bullet empties its list of predictive contacts every step by freeing it, so
+// each step with a swept body allocated anew; this world keeps the list's
+// room and otherwise does what Bullet does.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar timeStep) override {
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
+    m_predictiveManifolds.resize(0);
+    if (m_nonStaticRigidBodies.size() > 0) {
+      createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+    }
+  }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -49,7 +81,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
   LayerFilter filter;
   ContactTracker contacts;
   std::vector<ContactTracker::Event> events;
@@ -62,6 +94,8 @@ struct PhysicsWorld::Impl {
 void* native::WorldHandle(PhysicsWorld& world) { return &world.impl_->world; }
 
 PhysicsWorld* PhysicsWorld::Current() { return currentWorld; }
+
+long PhysicsWorld::NativeAllocations() { return nativeCounting ? nativeAllocations.load(std::memory_order_relaxed) : 0; }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>()), engine_(&engine) {
   impl_->filter.layers = &layers_;
@@ -88,9 +122,20 @@ PhysicsWorld::~PhysicsWorld() {
 
 // Components outlive the world in some orders of teardown: they let go of it here.
 void PhysicsWorld::Detach() {
+  for (StepListener* l : std::exchange(stepListeners_, {})) l->ForgetWorld();
   for (Joint* j : std::vector<Joint*>(impl_->joints)) j->OnDisable();
   for (Collider* c : std::vector<Collider*>(impl_->colliders)) c->OnDisable();
   for (Rigidbody* b : std::vector<Rigidbody*>(impl_->bodies)) b->OnDisable();
+}
+
+void PhysicsWorld::AddStepListener(StepListener& listener) {
+  if (std::find(stepListeners_.begin(), stepListeners_.end(), &listener) == stepListeners_.end()) {
+    stepListeners_.push_back(&listener);
+  }
+}
+
+void PhysicsWorld::RemoveStepListener(StepListener& listener) {
+  stepListeners_.erase(std::remove(stepListeners_.begin(), stepListeners_.end(), &listener), stepListeners_.end());
 }
 
 void PhysicsWorld::SetGravity(Vec3 value) {
@@ -217,15 +262,18 @@ void PhysicsWorld::ResolveStructure() {
   for (Joint* j : impl_->joints) j->Build();
 }
 
-void PhysicsWorld::SyncBeforeStep() {
+void PhysicsWorld::SyncBeforeStep(float dt) {
   EnsureSynced();
-  for (Rigidbody* b : impl_->bodies) b->SyncBeforeStep();
+  for (Rigidbody* b : impl_->bodies) {
+    b->SyncBeforeStep();
+    b->GuardAgainstTunnelling(dt, gravity_);
+  }
   for (Collider* c : impl_->colliders) c->SyncStandalone();
 }
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0)) return;
-  SyncBeforeStep();
+  SyncBeforeStep(dt);
   if (measureNative_) {
     double start = ThreadCpuSeconds();
     impl_->world.stepSimulation(dt, 0);
@@ -243,6 +291,12 @@ void PhysicsWorld::StepSimulationOnly(float dt) {
 void PhysicsWorld::AfterStep(float dt) {
   ++stepCount_;
   for (Rigidbody* b : impl_->bodies) b->AfterStep(floorY_);
+  // A listener may remove itself (or another) while called: walk a copy kept between steps, so a
+  // steady step allocates nothing, and skip any that left meanwhile.
+  stepCalling_.assign(stepListeners_.begin(), stepListeners_.end());
+  for (StepListener* l : stepCalling_) {
+    if (std::find(stepListeners_.begin(), stepListeners_.end(), l) != stepListeners_.end()) l->AfterPhysicsStep(dt);
+  }
   impl_->breaking.clear();
   for (Joint* j : impl_->joints) {
     if (j->Overloaded(dt)) impl_->breaking.push_back(j);

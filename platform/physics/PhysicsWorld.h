@@ -32,6 +32,8 @@ class PhysicsWorld : public PhysicsSystem {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   static PhysicsWorld* Current();
+  // Heap allocations Bullet has made so far, in this process.
+  static long NativeAllocations();
 
   void Step(float dt) override;
   // Steps the native simulation alone, with no pose sync or callbacks: the
@@ -71,6 +73,17 @@ class PhysicsWorld : public PhysicsSystem {
   // Kinematic bodies sit in no simulation island, so moving one never wakes
   // what is jointed to it: the body tells the world instead.
   void WakeJointedTo(const Rigidbody& body);
+  // Runs after every step, once the bodies' poses are written and before the
+  // joints' break test (a chain keeping its links together). The world lets go
+  // of its listeners when it goes: each hears ForgetWorld.
+  struct StepListener {
+    virtual void AfterPhysicsStep(float dt) = 0;
+    virtual void ForgetWorld() = 0;
+   protected:
+    ~StepListener() = default;
+  };
+  void AddStepListener(StepListener& listener);
+  void RemoveStepListener(StepListener& listener);
   // Told before a body leaves the simulation (its native object goes with it).
   void AddBodyListener(const void* owner, std::function<void(Rigidbody&)> onRemoved);
   void RemoveBodyListener(const void* owner);
@@ -84,12 +97,14 @@ class PhysicsWorld : public PhysicsSystem {
   struct Impl;
   friend void* native::WorldHandle(PhysicsWorld& world);
   void ResolveStructure();
-  void SyncBeforeStep();
+  void SyncBeforeStep(float dt);
   void AfterStep(float dt);
   void Detach();
 
   std::unique_ptr<Impl> impl_;
   std::vector<std::pair<const void*, std::function<void(Rigidbody&)>>> bodyListeners_;
+  std::vector<StepListener*> stepListeners_;
+  std::vector<StepListener*> stepCalling_;  // the list being called this step
   Engine* engine_;
   LayerMatrix layers_;
   Vec3 gravity_{0, -9.81f, 0};

@@ -24,6 +24,7 @@ struct Rigidbody::Impl {
   std::vector<Collider*> children;
   std::unique_ptr<btRigidBody> body;
   native::CollisionRecord record;
+  float sweepFrom = 0;  // motion per step (m) past which a swept test is needed; 0 never
   Vec3 lastLocalPosition;
   Quat lastLocalRotation;
   Object* lastParent = nullptr;
@@ -151,16 +152,36 @@ void Rigidbody::Rebuild(const std::vector<Collider*>& solidColliders) {
 }
 
 // A thin body (a chain link) can fall through a road's triangles within one
-// step; Bullet's swept-sphere test catches it when it moves more than half its thickness.
+// step; Bullet's swept-sphere test catches it when it moves more than half its
+// thickness. The test is costly, so GuardAgainstTunnelling switches it on only
+// for the steps that need it.
 void Rigidbody::EnableSweepsForThinShapes() {
   btRigidBody& b = *impl_->body;
+  impl_->sweepFrom = 0;
+  b.setCcdMotionThreshold(0);
   if (impl_->children.empty()) return;
   btVector3 lo, hi;
   b.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
   btVector3 extent = hi - lo;
   float thinnest = std::min({extent.x(), extent.y(), extent.z()});
-  b.setCcdMotionThreshold(thinnest * 0.5f);
+  impl_->sweepFrom = thinnest * 0.5f;
   b.setCcdSweptSphereRadius(thinnest * 0.4f);
+}
+
+// The ground is near level, so only motion across it (along gravity) can
+// carry a body through it: a link dragged along the road at speed moves
+// parallel to the triangles and needs no sweep. The step's own change of
+// velocity is not known yet, so the guard takes gravity's share and sweeps
+// from half the distance Bullet would.
+void Rigidbody::GuardAgainstTunnelling(float dt, Vec3 gravity) {
+  if (!impl_->body || isKinematic_ || frozen_ || impl_->sweepFrom <= 0) return;
+  btRigidBody& b = *impl_->body;
+  float g = gravity.Length();
+  Vec3 up = g > 0 ? gravity * (-1.0f / g) : Vec3{0, 1, 0};
+  float across = std::fabs(Dot(native::ToPoint(b.getLinearVelocity()), up)) * dt + g * dt * dt;
+  bool sweep = across * 2 > impl_->sweepFrom;
+  b.setCcdMotionThreshold(sweep ? impl_->sweepFrom : 0);
+  sweeping_ = sweep;
 }
 
 // Flags, mass and filter groups; the body is (re)added to the world.
@@ -197,7 +218,7 @@ void Rigidbody::ReadTransform(bool teleport) {
   impl_->lastLocalPosition = transform().localPosition();
   impl_->lastLocalRotation = transform().localRotation();
   impl_->lastParent = gameObject().parent();
-  if (!physics_checks::Finite(p, "position of " + gameObject().name)) return;
+  if (!physics_checks::Finite(p, "position of", &gameObject())) return;
   btTransform pose = NativePose(p, q);
   btRigidBody& b = *impl_->body;
   b.setWorldTransform(pose);

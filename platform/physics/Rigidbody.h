@@ -77,6 +77,9 @@ class Rigidbody : public Component {
   bool shapeDirty() const { return shapeDirty_; }
   void Rebuild(const std::vector<Collider*>& solidColliders);
   void SyncBeforeStep();
+  // Switches the swept test for fast thin bodies on for this step only when it is needed.
+  void GuardAgainstTunnelling(float dt, Vec3 gravity);
+  bool sweeping() const { return sweeping_; }
   void AfterStep(float floorY);
   Collider* CompoundChild(int index) const;
   const std::vector<Collider*>& compoundChildren() const;
@@ -100,6 +103,7 @@ class Rigidbody : public Component {
   bool isKinematic_ = false;
   bool shapeDirty_ = true;
   bool frozen_ = false;
+  bool sweeping_ = false;
   std::uint64_t writtenVersion_ = 0;
   Vec3 pendingVelocity_, pendingAngularVelocity_;
 };

@@ -31,7 +31,7 @@ bool Rigidbody::Usable(const char* what) const {
 }
 
 void Rigidbody::SetMass(float value) {
-  if (!Finite(value, "mass of " + gameObject().name)) return;
+  if (!Finite(value, "mass of", &gameObject())) return;
   if (value <= 0) {
     Log::Error("mass " + std::to_string(value) + " refused for " + gameObject().name + ": it must be positive");
     return;
@@ -41,13 +41,13 @@ void Rigidbody::SetMass(float value) {
 }
 
 void Rigidbody::SetDrag(float value) {
-  if (!Finite(value, "drag of " + gameObject().name)) return;
+  if (!Finite(value, "drag of", &gameObject())) return;
   drag_ = std::max(0.0f, value);
   ApplyFlags();
 }
 
 void Rigidbody::SetAngularDrag(float value) {
-  if (!Finite(value, "angular drag of " + gameObject().name)) return;
+  if (!Finite(value, "angular drag of", &gameObject())) return;
   angularDrag_ = std::max(0.0f, value);
   ApplyFlags();
 }
@@ -75,7 +75,7 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vec3 value) {
-  if (!Finite(value, "velocity of " + gameObject().name)) return;
+  if (!Finite(value, "velocity of", &gameObject())) return;
   pendingVelocity_ = value;
   if (isKinematic_ || !Usable("velocity")) return;
   Native(*this)->setLinearVelocity(native::Point(value));
@@ -88,7 +88,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 value) {
-  if (!Finite(value, "angular velocity of " + gameObject().name)) return;
+  if (!Finite(value, "angular velocity of", &gameObject())) return;
   pendingAngularVelocity_ = value;
   if (isKinematic_ || !Usable("angular velocity")) return;
   Native(*this)->setAngularVelocity(native::Axial(value));
@@ -117,7 +117,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) { AddForceAtPosition(force,
 void Rigidbody::AddRelativeForce(Vec3 localForce, ForceMode mode) { AddForce(rotation() * localForce, mode); }
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
-  if (!Finite(force, "force on " + gameObject().name) || !Finite(worldPoint, "force point on " + gameObject().name))
+  if (!Finite(force, "force on", &gameObject()) || !Finite(worldPoint, "force point on", &gameObject()))
     return;
   if (isKinematic_ || frozen_ || !Usable("force")) return;
   btRigidBody& b = *Native(*this);
@@ -133,7 +133,7 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
 }
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-  if (!Finite(torque, "torque on " + gameObject().name)) return;
+  if (!Finite(torque, "torque on", &gameObject())) return;
   if (isKinematic_ || frozen_ || !Usable("torque")) return;
   btRigidBody& b = *Native(*this);
   btVector3 t = native::Axial(torque);
@@ -168,7 +168,7 @@ Vec3 Rigidbody::ClosestSurfacePoint(Vec3 point, bool& inside) const {
 }
 
 void Rigidbody::AddExplosionForce(float force, Vec3 centre, float radius, float upwardsModifier, ForceMode mode) {
-  if (!Finite(force, "explosion force on " + gameObject().name) || !Finite(centre, "explosion centre") ||
+  if (!Finite(force, "explosion force on", &gameObject()) || !Finite(centre, "explosion centre") ||
       !Finite(radius, "explosion radius") || !Finite(upwardsModifier, "explosion upward modifier"))
     return;
   if (isKinematic_ || frozen_ || !Usable("explosion force")) return;
@@ -183,8 +183,8 @@ void Rigidbody::AddExplosionForce(float force, Vec3 centre, float radius, float 
 }
 
 void Rigidbody::Teleport(Vec3 worldPosition, Quat worldRotation) {
-  if (!Finite(worldPosition, "teleport position of " + gameObject().name) ||
-      !Finite(worldRotation, "teleport rotation of " + gameObject().name))
+  if (!Finite(worldPosition, "teleport position of", &gameObject()) ||
+      !Finite(worldRotation, "teleport rotation of", &gameObject()))
     return;
   transform().SetPositionAndRotation(worldPosition, worldRotation);
   pendingVelocity_ = pendingAngularVelocity_ = Vec3{};

@@ -38,10 +38,20 @@ const GpuMesh* GpuMeshes::Get(const Mesh& mesh) {
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   }
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-               mesh.vertices.data(), GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
+  // A mesh rewritten every frame (the chain) keeps its sizes: refill the buffers in place.
+  auto vertexBytes = static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex));
+  auto indexBytes = static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t));
+  if (gpu.vertexCount == mesh.vertices.size()) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, mesh.vertices.data());
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, vertexBytes, mesh.vertices.data(), GL_DYNAMIC_DRAW);
+  }
+  if (gpu.indexCount == static_cast<int>(mesh.indices.size())) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, mesh.indices.data());
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, mesh.indices.data(), GL_STATIC_DRAW);
+  }
+  gpu.vertexCount = mesh.vertices.size();
   gpu.indexCount = static_cast<int>(mesh.indices.size());
   gpu.version = mesh.version();
   return &gpu;

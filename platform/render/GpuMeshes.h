@@ -1,6 +1,7 @@
 #pragma once
 // The GPU copies of meshes: uploaded on first draw, uploaded again when the
 // mesh's version changes, kept until the renderer goes away.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@ struct GpuMesh {
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   int indexCount = 0;
+  std::size_t vertexCount = 0;
   std::uint64_t version = 0;
 };
 

@@ -15,7 +15,7 @@ bool MeshPrograms::Init(bool gles, std::string& error) {
                           p.Uniform("uCameraPosition"), p.Uniform("uUvScale"), p.Uniform("uColor"),
                           p.Uniform("uTexture"), p.Uniform("uSunDirection"), p.Uniform("uSunColor"),
                           p.Uniform("uAmbient"), p.Uniform("uLit"), p.Uniform("uFogParams"), p.Uniform("uFogColor"),
-                          p.Uniform("uUvOffset")};
+                          p.Uniform("uUvOffset"), p.Uniform("uShadowMatrix"), p.Uniform("uShadowMap")};
     }
   }
   return true;

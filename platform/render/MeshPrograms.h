@@ -14,6 +14,7 @@ struct MeshUniforms {
   int model = -1, normalMatrix = -1, viewProjection = -1, cameraPosition = -1, uvScale = -1, color = -1, texture = -1;
   int sunDirection = -1, sunColor = -1, ambient = -1, lit = -1, fogParams = -1, fogColor = -1;
   int uvOffset = -1;
+  int shadowMatrix = -1, shadowMap = -1;
 };
 
 struct MeshProgram {

@@ -9,6 +9,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/render/FogUniforms.h"
@@ -31,8 +32,12 @@ void ClearColor(Color c) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Init(bool gles, std::string& error) {
-  if (!meshPrograms_.Init(gles, error) || !sky_.Init(gles, error) || !particles_.Init(gles, error)) return false;
+  if (!meshPrograms_.Init(gles, error) || !sky_.Init(gles, error) || !particles_.Init(gles, error) ||
+      !shadows_.Init(gles, error)) {
+    return false;
+  }
   textures_.Init();
+  Mesh::drawing = true;
   return true;
 }
 
@@ -68,6 +73,7 @@ void SceneRenderer::AddItem(const Component& component) {
   item.radius = renderer.mesh->boundsRadius() * LargestScale(item.model);
   item.layer = renderer.gameObject().layer();
   item.transparent = renderer.material && renderer.material->color.a < 0.999f;
+  item.castsShadow = renderer.castShadows && !item.transparent && !(renderer.material && renderer.material->unlit);
 }
 
 void SceneRenderer::DrawScreenCameras(Vec2 screenSize) {
@@ -92,6 +98,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, Rect pixels) {
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
   Mat4 viewProjection = camera.ProjectionMatrix(static_cast<float>(w) / static_cast<float>(h)) * camera.ViewMatrix();
+  DrawShadows(camera, camera.viewportPanel != nullptr);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
   Clear(camera);
   Vec3 eye = camera.transform().position();
   glEnable(GL_DEPTH_TEST);
@@ -104,6 +114,29 @@ void SceneRenderer::DrawCamera(const Camera& camera, Rect pixels) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::DrawShadows(const Camera& camera, bool panel) {
+  const Light* sun = Light::Sun();
+  // Looking down from high above (the minimap), shadows would only clutter the map.
+  if (!sun || panel || camera.orthographic) {
+    if (!shadowsClear_) shadows_.ClearToLit();
+    shadowsClear_ = true;
+    return;
+  }
+  const Transform& view = camera.transform();
+  Vec3 focus = view.position() + view.forward() * (ShadowPass::kReach * 0.7f);
+  if (!shadows_.Begin(focus, sun->Direction())) return;
+  Frustum box(shadows_.lightViewProjection());
+  for (const Item& item : items_) {
+    if (!item.castsShadow || !camera.DrawsLayer(item.layer) || !box.SphereVisible(item.centre, item.radius)) continue;
+    shadows_.SetModel(item.model);
+    glBindVertexArray(item.gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+  }
+  shadows_.End(0, 0, ShadowPass::kSize, ShadowPass::kSize);
+  shadowsClear_ = false;
 }
 
 void SceneRenderer::Clear(const Camera& camera) {
@@ -159,6 +192,8 @@ const MeshUniforms& SceneRenderer::UseMeshProgram(bool textured) {
   glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
   SetFogUniforms(-1, u.fogParams, u.fogColor);
   glUniform1i(u.texture, 0);
+  glUniform1i(u.shadowMap, 1);
+  glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadows_.shadowMatrix().m);
   return u;
 }
 
@@ -180,7 +215,7 @@ void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, 
   glDepthMask(GL_TRUE);
   for (const Item* item : opaque_) DrawItem(*item);
   if (DrawsSky(camera)) {
-    sky_.Draw(*RenderSettings::skybox, viewProjection);
+    sky_.Draw(*RenderSettings::skybox, viewProjection, time_);
     ++stats_.drawCalls;
     current_ = -1;
   }

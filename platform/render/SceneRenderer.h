@@ -14,6 +14,7 @@
 #include "platform/render/GpuMeshes.h"
 #include "platform/render/MeshPrograms.h"
 #include "platform/render/ParticlePass.h"
+#include "platform/render/ShadowPass.h"
 #include "platform/render/SkyPass.h"
 #include "platform/render/Textures.h"
 #include "platform/ui/Rect.h"
@@ -61,6 +62,7 @@ class SceneRenderer {
     float radius = 0;
     int layer = 0;
     bool transparent = false;
+    bool castsShadow = true;
     float distance = 0;  // to the camera being drawn
   };
   // What every mesh drawn by one camera shares.
@@ -79,12 +81,16 @@ class SceneRenderer {
   void BeginMeshPass(const Mat4& viewProjection, Vec3 eye);
   const MeshUniforms& UseMeshProgram(bool textured);
   void DrawItems(const Camera& camera, const Mat4& viewProjection, Vec3 eye);
+  // The sun's shadow map for what this camera looks at (cleared for minimap panels).
+  void DrawShadows(const Camera& camera, bool panel);
   void DrawItem(const Item& item);
 
   MeshPrograms meshPrograms_;
   MeshPass pass_;
   int current_ = -1;  // the mesh variant in use
   SkyPass sky_;
+  ShadowPass shadows_;
+  bool shadowsClear_ = false;  // the map holds nothing: a camera without shadows needs no new clear
   ParticlePass particles_;
   GpuMeshes meshes_;
   Textures textures_;

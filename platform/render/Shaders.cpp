@@ -43,6 +43,7 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
 uniform vec3 uSunDirection;
@@ -51,14 +52,22 @@ uniform vec3 uAmbient;
 uniform float uLit;
 out vec3 vWorld;
 out vec2 vUv;
-out vec3 vLight;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec3 vShadow;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   // Lit per vertex: the game's shapes are flat-faced, and a software
-  // renderer's time goes on pixels.
+  // renderer's time goes on pixels. Only the sun's share waits for the
+  // shadow test per pixel.
   vec3 n = normalize(uNormalMatrix * aNormal);
   float diffuse = max(dot(n, -uSunDirection), 0.0);
-  vLight = mix(vec3(1.0), uAmbient + uSunColor * diffuse, uLit);
+  // Hemispheric ambient: brighter from the sky above, a darker, warmer bounce
+  // from the ground below; an upright face gets the ambient colour itself.
+  vec3 ambient = mix(uAmbient * vec3(0.72, 0.7, 0.66), uAmbient * vec3(1.28, 1.3, 1.34), n.y * 0.5 + 0.5);
+  vAmbient = mix(vec3(1.0), ambient, uLit);
+  vSun = uSunColor * diffuse * uLit;
+  vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.06, 1.0)).xyz;  // pushed off the surface: no acne
   vWorld = world.xyz;
   vUv = aUv * uUvScale + uUvOffset;
   gl_Position = uViewProjection * world;
@@ -68,9 +77,12 @@ void main() {
 const char* const kMeshFragment = TR_FIXED_FOG_FUNCTION R"(
 in vec3 vWorld;
 in vec2 vUv;
-in vec3 vLight;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uCameraPosition;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -79,14 +91,27 @@ void main() {
 #else
   vec4 base = uColor;
 #endif
+  // The map's border is always clear and its depth clamps, so points outside it come out lit.
+  vec3 light = vAmbient + vSun * texture(uShadowMap, vShadow);
 #if FOG_MODE == 0
-  fragColor = vec4(base.rgb * vLight, base.a);
+  fragColor = vec4(base.rgb * light, base.a);
 #else
   // Distance per pixel from the interpolated position: exact even on a long road strip.
   float fog = FogAmount(length(vWorld - uCameraPosition));
-  fragColor = vec4(mix(base.rgb * vLight, uFogColor, fog), base.a);
+  fragColor = vec4(mix(base.rgb * light, uFogColor, fog), base.a);
 #endif
 }
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
 )";
 
 const char* const kSkyVertex = R"(
@@ -97,27 +122,50 @@ uniform vec3 uBottom;
 uniform vec3 uGround;
 uniform vec3 uFogColor;
 uniform float uFogHorizon;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
 out vec3 vColor;
+out vec3 vDirection;
 void main() {
-  // The gradient is worked out at the corners of a screen grid and blended
-  // between them: smooth enough for a sky, and nearly free per pixel.
+  // The gradient and the sun's glow are worked out at the corners of a
+  // screen grid and blended between them: smooth enough for a sky, and
+  // nearly free per pixel.
   vec4 nearPoint = uInverseViewProjection * vec4(aNdc, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(aNdc, 1.0, 1.0);
   vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   float h = dir.y;
   vec3 sky = h >= 0.0 ? mix(uBottom, uTop, pow(clamp(h, 0.0, 1.0), 0.6))
                       : mix(uBottom, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  float towards = max(dot(dir, uToSun), 0.0);
+  sky += uSunColor * (pow(towards, 24.0) * 0.35 + pow(towards, 4.0) * 0.08);
   // Fogged scenes fade into the sky at the horizon instead of ending at a line.
   float haze = uFogHorizon * (1.0 - smoothstep(0.0, 0.3, abs(h)));
   vColor = mix(sky, uFogColor, haze);
+  vDirection = dir;
   gl_Position = vec4(aNdc, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 in vec3 vColor;
+in vec3 vDirection;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform sampler2D uClouds;
+uniform vec2 uCloudDrift;
+uniform float uCloudCover;
+uniform vec3 uCloudColor;
 layout(location = 0) out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+void main() {
+  vec3 dir = normalize(vDirection);
+  vec3 colour = vColor + uSunColor * smoothstep(0.9993, 0.9997, dot(dir, uToSun));
+  // Clouds on a flat layer overhead, thinning towards the horizon.
+  float up = max(dir.y, 0.0);
+  vec2 layer = dir.xz / (up + 0.12) * 0.08 + uCloudDrift;
+  float density = texture(uClouds, layer).r;
+  float cover = smoothstep(1.0 - uCloudCover, 1.25 - uCloudCover, density) * smoothstep(0.0, 0.18, up);
+  fragColor = vec4(mix(colour, uCloudColor, cover * 0.9), 1.0);
+}
 )";
 
 const char* const kParticleVertex = R"(

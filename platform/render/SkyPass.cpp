@@ -2,9 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/TileNoise.h"
+#include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/render/Matrices.h"
@@ -13,11 +17,17 @@
 namespace tr {
 
 namespace {
+
 constexpr int kColumns = 24;
 constexpr int kRows = 16;
+constexpr int kCloudSize = 128;
+constexpr float kCloudCover = 0.52f;  // share of the sky the clouds may cover
+constexpr float kCloudSpeed = 0.004f;  // picture widths a second
+
 }  // namespace
 
 SkyPass::~SkyPass() {
+  if (cloudTexture_) glDeleteTextures(1, &cloudTexture_);
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
   glDeleteBuffers(2, buffers_);
 }
@@ -30,6 +40,13 @@ bool SkyPass::Init(bool gles, std::string& error) {
   ground_ = program_.Uniform("uGround");
   fogColor_ = program_.Uniform("uFogColor");
   fogHorizon_ = program_.Uniform("uFogHorizon");
+  toSun_ = program_.Uniform("uToSun");
+  sunColor_ = program_.Uniform("uSunColor");
+  clouds_ = program_.Uniform("uClouds");
+  drift_ = program_.Uniform("uCloudDrift");
+  cover_ = program_.Uniform("uCloudCover");
+  cloudColor_ = program_.Uniform("uCloudColor");
+  PaintClouds();
   std::vector<float> corners;
   for (int row = 0; row <= kRows; ++row) {
     for (int column = 0; column <= kColumns; ++column) {
@@ -60,8 +77,44 @@ bool SkyPass::Init(bool gles, std::string& error) {
   return true;
 }
 
-void SkyPass::Draw(const Material& sky, const Mat4& viewProjection) {
+void SkyPass::PaintClouds() {
+  std::vector<unsigned char> pixels(static_cast<size_t>(kCloudSize * kCloudSize));
+  for (int y = 0; y < kCloudSize; ++y) {
+    for (int x = 0; x < kCloudSize; ++x) {
+      float u = static_cast<float>(x) / kCloudSize, v = static_cast<float>(y) / kCloudSize;
+      float n = TileNoise(u, v, 4, 1) * 0.55f + TileNoise(u, v, 8, 2) * 0.28f + TileNoise(u, v, 16, 3) * 0.17f;
+      pixels[static_cast<size_t>(y * kCloudSize + x)] = static_cast<unsigned char>(std::lround(n * 255));
+    }
+  }
+  glGenTextures(1, &cloudTexture_);
+  glBindTexture(GL_TEXTURE_2D, cloudTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+void SkyPass::Draw(const Material& sky, const Mat4& viewProjection, float time) {
   program_.Use();
+  const Light* sun = Light::Sun();
+  Vec3 toSun = sun ? -sun->Direction().Normalized() : Vec3{0, 1, 0};
+  Color light = sun ? sun->color : Color::Black();
+  float intensity = sun ? std::min(sun->intensity, 1.2f) : 0.0f;
+  glUniform3f(toSun_, toSun.x, toSun.y, toSun.z);
+  glUniform3f(sunColor_, light.r * intensity, light.g * intensity, light.b * intensity);
+  // Clouds take the horizon's colour, brightened by the sun: white at noon, grey under overcast, dark at night.
+  Color bottom = sky.skyBottom;
+  auto lift = [intensity](float horizon, float sunPart) { return std::min(horizon * 0.35f + sunPart * intensity * 0.8f, 1.0f); };
+  glUniform3f(cloudColor_, lift(bottom.r, light.r), lift(bottom.g, light.g), lift(bottom.b, light.b));
+  glUniform1f(cover_, kCloudCover);
+  glUniform2f(drift_, time * kCloudSpeed, time * kCloudSpeed * 0.4f);
+  glUniform1i(clouds_, 2);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, cloudTexture_);
+  glActiveTexture(GL_TEXTURE0);
   Mat4 inverse = Inverse(viewProjection);
   glUniformMatrix4fv(inverse_, 1, GL_FALSE, inverse.m);
   glUniform3f(top_, sky.skyTop.r, sky.skyTop.g, sky.skyTop.b);

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/core/Asset.h"
@@ -10,6 +12,28 @@
 namespace tr {
 
 namespace {
+
+// Road and terrain pictures are seen at a grazing angle: some anisotropy keeps
+// the lane markings sharp down the road. A software renderer pays for it on
+// every pixel (it more than doubled the frame's cost on llvmpipe), so there
+// the mipmaps alone do.
+constexpr float kAnisotropy = 4;
+
+bool SoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string renderer = name ? name : "";
+  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+         renderer.find("Software") != std::string::npos;
+}
+
+void LimitAnisotropy() {
+  static const bool supported =
+      (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) && !SoftwareRenderer();
+  if (!supported) return;
+  GLfloat most = 1;
+  glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(most, kAnisotropy));
+}
 
 GLuint Upload(int width, int height, const unsigned char* rgba, bool repeat) {
   GLuint texture = 0;
@@ -23,6 +47,7 @@ GLuint Upload(int width, int height, const unsigned char* rgba, bool repeat) {
   GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (width > 1 && height > 1) LimitAnisotropy();
   return texture;
 }
 

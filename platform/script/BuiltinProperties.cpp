@@ -48,11 +48,12 @@ PathRef VectorProperty(Object& object, const std::string& text, VectorGetter get
   return ref;
 }
 
-PathRef TextProperty(std::string* target, const std::string& text) {
+template <class Text>
+PathRef TextProperty(Text* target, const std::string& text) {
   PathRef ref;
   ref.text = text;
   ref.type = FieldType::Of(FieldKind::String);
-  ref.get = [target] { return Value(*target); };
+  ref.get = [target] { return Value(static_cast<const std::string&>(*target)); };
   ref.set = [target, text](const Value& v) { *target = Expect<std::string>(v, text, "a text"); };
   return ref;
 }

@@ -32,22 +32,26 @@ class WaitUntilCommand : public ScriptCommand {
   void Validate(const ScriptValidator& v) const override { condition->Validate(v); }
   void Run(ScriptSession& session) const override {
     // Until it holds, a condition that cannot be told yet (the instance is
-    // still to be created) is simply not holding.
-    std::string found;
+    // still to be created) is simply not holding. What was found is only put
+    // into words once, when the time ran out.
     bool held = session.RunFramesUntil(
         [&] {
           try {
-            ConditionResult result = condition->Evaluate(session);
-            found = result.found;
-            return result.held;
-          } catch (const CheckFailure& failure) {
-            found = failure.found + " (wanted " + failure.expected + ")";
+            return condition->Holds(session);
+          } catch (const CheckFailure&) {
             return false;
           }
         },
         WaitFrames(seconds));
-    if (!held) throw CheckFailure(condition->Describe() + " within " + FormatNumber(seconds) + " s", found);
+    if (!held) throw CheckFailure(condition->Describe() + " within " + FormatNumber(seconds) + " s", Found(session));
     session.Pass(line);
+  }
+  std::string Found(ScriptSession& session) const {
+    try {
+      return condition->Evaluate(session).found;
+    } catch (const CheckFailure& failure) {
+      return failure.found + " (wanted " + failure.expected + ")";
+    }
   }
   std::unique_ptr<ScriptCondition> condition;
   double seconds;

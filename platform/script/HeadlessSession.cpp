@@ -67,22 +67,12 @@ int RunHeadlessSession(const SessionOptions& options, const std::function<void(S
   std::string script;
   if (!ReadScriptFile(options.scriptPath, script)) return 2;
   std::optional<TempDataFolder> temporary;
-  std::filesystem::path dataFolder;
-  try {
-    if (options.dataDir) {
-      dataFolder = ResolveDataFolder(options.dataDir);
-    } else {
-      temporary.emplace();
-      dataFolder = temporary->Path();
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "data folder: " << error.what() << '\n';
-    return 2;
-  }
-  Log::Init((dataFolder / kLogFileName).string(), true);
+  std::optional<std::filesystem::path> dataFolder = ChooseDataFolder(options.dataDir, false, temporary);
+  if (!dataFolder) return 2;
+  Log::Init((*dataFolder / kLogFileName).string(), true);
   int code = 2;
-  if (DataFolderLock lock(dataFolder, options.lockWaitSeconds); lock.Held()) {
-    code = RunIn(dataFolder, options, script, addScenes);
+  if (DataFolderLock lock(*dataFolder, options.lockWaitSeconds); lock.Held()) {
+    code = RunIn(*dataFolder, options, script, addScenes);
   } else {
     std::cerr << "tether: " << lock.Problem() << '\n';
   }

@@ -1,5 +1,8 @@
 // PATH OP VALUE [~ TOL], PATH matches "REGEX", PATH active, PATH inactive.
+#include <optional>
+
 #include "platform/core/Object.h"
+#include "platform/script/FieldRead.h"
 #include "platform/script/LineReader.h"
 #include "platform/script/PathResolver.h"
 #include "platform/script/ScriptConditions.h"
@@ -18,6 +21,8 @@ class CompareCondition : public ScriptCondition {
   CompareOp op = CompareOp::Equal;
   Value value;
   double tolerance = kDefaultTolerance;
+  FieldRead read{path};                      // the per-frame shortcut for CLASS.FIELD
+  mutable std::optional<Value> inFieldTerms;  // `value` as the field's type reads it
 
   void Validate(const ScriptValidator& v) const override {
     std::optional<FieldType> type = v.Path(path);
@@ -39,6 +44,12 @@ class CompareCondition : public ScriptCondition {
     Value found = ref.Get();
     bool held = Compare(found, op, InTermsOf(value, ref.Type()), tolerance);
     return ConditionResult(held, DescribeFound(found, ref.Type()));
+  }
+  bool Holds(ScriptSession& session) const override {
+    if (!read.Applies()) return Evaluate(session).held;
+    Value found = read.Read(session.world());
+    if (!inFieldTerms) inFieldTerms = InTermsOf(value, read.Type());
+    return Compare(found, op, *inFieldTerms, tolerance);
   }
 };
 

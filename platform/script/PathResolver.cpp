@@ -17,6 +17,14 @@ const ClassInfo& FindClass(const std::string& name) {
   return *type;
 }
 
+// Neither it nor any object above it waits to be destroyed at the end of the frame.
+bool InLiveSubtree(const Object& object) {
+  for (const Object* o = &object; o; o = o->parent()) {
+    if (o->IsDestroyed()) return false;
+  }
+  return true;
+}
+
 std::string Names(const std::vector<Component*>& components) {
   std::string out;
   for (const Component* c : components) out += (out.empty() ? "\"" : ", \"") + c->gameObject().name + "\"";
@@ -120,17 +128,21 @@ Component& LiveInstance(const ClassInfo& type, const World& world) {
       return *live;
     }
   }
-  std::vector<Component*> all;
-  world.ComponentsOfClass(type, all, true);
-  std::vector<Component*> live;
-  for (Component* c : all) {
-    if (!c->IsDestroyed() && !c->gameObject().IsDestroyed()) live.push_back(c);
+  // Straight from the class index: the list is only built to name them when there are several.
+  Component* only = nullptr;
+  size_t count = 0;
+  for (Component* c : world.AllOfClass(type)) {
+    if (c->IsDestroyed() || !InLiveSubtree(c->gameObject())) continue;
+    if (++count == 1) only = c;
   }
-  if (live.empty()) throw CheckFailure("a live " + type.name, "none");
-  if (live.size() > 1) {
+  if (count == 0) throw CheckFailure("a live " + type.name, "none");
+  if (count > 1) {
+    std::vector<Component*> live;
+    world.ComponentsOfClass(type, live, true);
+    std::erase_if(live, [](const Component* c) { return c->IsDestroyed() || c->gameObject().IsDestroyed(); });
     throw CheckFailure("one live " + type.name, std::to_string(live.size()) + " (on " + Names(live) + ")");
   }
-  return *live.front();
+  return *only;
 }
 
 PathRef ResolvePath(const ScriptPath& path, const World& world) {

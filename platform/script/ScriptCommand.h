@@ -87,6 +87,9 @@ class ScriptCondition {
   virtual std::string Describe() const = 0;
   // May throw CheckFailure when it cannot be told (no live instance, a null reference).
   virtual ConditionResult Evaluate(ScriptSession& session) const = 0;
+  // Whether it holds now, without saying what was found: what `wait until`
+  // asks every frame. May throw like Evaluate.
+  virtual bool Holds(ScriptSession& session) const { return Evaluate(session).held; }
 };
 
 using CommandParser = std::function<std::unique_ptr<ScriptCommand>(LineReader&)>;

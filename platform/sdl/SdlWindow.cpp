@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -10,6 +12,17 @@
 namespace tr {
 
 namespace {
+
+// A window larger than the screen's usable area (a small laptop screen, the
+// task bar taken off) shrinks to fit, keeping its shape, so it never opens
+// with an edge off screen.
+void FitToScreen(int& width, int& height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 320 || usable.h < 240) return;
+  double scale = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+  width = static_cast<int>(width * scale);
+  height = static_cast<int>(height * scale);
+}
 
 bool TryContext(SDL_Window* window, bool gles, void*& context) {
   SDL_GL_ResetAttributes();
@@ -73,8 +86,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     config.width, config.height, flags);
+  int width = config.width, height = config.height;
+  if (config.fitScreen) FitToScreen(width, height);
+  window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, flags);
   if (!window->window_) {
     error = SDL_GetError();
     return nullptr;

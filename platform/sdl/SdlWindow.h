@@ -19,6 +19,7 @@ struct WindowConfig {
   bool fullscreen = false;
   bool vsync = true;
   bool preferGles = false;  // try OpenGL ES 3.0 first (what a phone port gets)
+  bool fitScreen = false;   // shrink to the screen's usable area (keeping the shape) when larger
 };
 
 class SdlWindow {

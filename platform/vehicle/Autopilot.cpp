@@ -13,6 +13,10 @@ namespace tr {
 namespace {
 constexpr float kGapGain = 10.0f;       // km/h per metre of gap error
 constexpr float kGapAllowance = 0.5f;   // metres nearer than at switch-on: a little slack to spare
+// The leader's speeding up is matched a little ahead of time, so pulling away
+// together does not open the gap by the follower's reaction.
+constexpr float kLeadSeconds = 0.6f;
+constexpr float kSpeedUpSmoothing = 0.2f;
 }
 
 void Autopilot::Awake() { car_ = gameObject().GetComponent<VehicleController>(); }
@@ -35,7 +39,7 @@ void Autopilot::SetOn(bool value) {
 float Autopilot::PaceSpeed() const {
   if (!leader_ || !path_) return fullSpeed;
   float gap = path_->DistanceAlong(leader_->transform().position()) - path_->DistanceAlong(transform().position());
-  float speed = leader_->speed + (gap - gap_) * kGapGain;
+  float speed = leader_->speed + std::max(0.0f, leaderSpeedUp_) * kLeadSeconds + (gap - gap_) * kGapGain;
   if (leader_->speed < 1.0f && gap > gap_ - 1.5f) speed = std::max(speed, creepSpeed);
   return Clamp(speed, 0.0f, fullSpeed);
 }
@@ -47,7 +51,12 @@ void Autopilot::FixedUpdate() {
     on_ = false;
     return;
   }
-  car_->input = follower_.Drive(*path_, *car_, PaceSpeed(), Time::fixedDeltaTime());
+  float dt = Time::fixedDeltaTime();
+  if (leader_) {
+    leaderSpeedUp_ += ((leader_->speed - leaderSpeed_) / dt - leaderSpeedUp_) * kSpeedUpSmoothing;
+    leaderSpeed_ = leader_->speed;
+  }
+  car_->input = follower_.Drive(*path_, *car_, PaceSpeed(), dt);
 }
 
 TR_REGISTER(Autopilot, tr::Component) {

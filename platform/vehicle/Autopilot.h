@@ -37,6 +37,8 @@ class Autopilot : public Component {
   VehicleController* car_ = nullptr;
   VehicleController* leader_ = nullptr;
   float gap_ = 0;
+  float leaderSpeed_ = 0;   // km/h, at the last step
+  float leaderSpeedUp_ = 0; // km/h per second, smoothed
   bool on_ = false;
 };
 

@@ -12,6 +12,14 @@ namespace tr {
 namespace {
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 constexpr float kMsToKmh = 3.6f;
+constexpr size_t kRun = 16;  // segments a run of bounds covers
+
+// Squared flat distance from the point to the bounds, zero inside.
+float SquaredOutside(float x, float z, float minX, float maxX, float minZ, float maxZ) {
+  float dx = std::max({minX - x, 0.0f, x - maxX});
+  float dz = std::max({minZ - z, 0.0f, z - maxZ});
+  return dx * dx + dz * dz;
+}
 }  // namespace
 
 CoursePath::CoursePath(std::vector<Vec3> points) {
@@ -24,6 +32,15 @@ CoursePath::CoursePath(std::vector<Vec3> points) {
     Log::Error("course path needs two distinct waypoints; it is empty");
     points_.clear();
     distances_.clear();
+    return;
+  }
+  for (size_t first = 0; first + 1 < points_.size(); first += kRun) {
+    Bounds b{FLT_MAX, -FLT_MAX, FLT_MAX, -FLT_MAX};
+    for (size_t i = first; i <= std::min(first + kRun, points_.size() - 1); ++i) {
+      b = {std::min(b.minX, points_[i].x), std::max(b.maxX, points_[i].x), std::min(b.minZ, points_[i].z),
+           std::max(b.maxZ, points_[i].z)};
+    }
+    runs_.push_back(b);
   }
 }
 
@@ -39,25 +56,38 @@ size_t CoursePath::SegmentAt(float distance) const {
   return std::min(index, points_.size() - 2);
 }
 
+void CoursePath::Consider(size_t i, Vec3 flat, Nearest& best) const {
+  Vec3 a = Flat(points_[i]), b = Flat(points_[i + 1]);
+  Vec3 ab = b - a;
+  float t = Clamp(Dot(flat - a, ab) / std::max(1e-9f, ab.SqrLength()), 0.0f, 1.0f);
+  float d = (flat - (a + ab * t)).SqrLength();
+  if (d < best.squared || (d == best.squared && i < best.segment)) best = {d, i};
+}
+
+void CoursePath::ConsiderRun(size_t run, Vec3 flat, Nearest& best) const {
+  size_t end = std::min((run + 1) * kRun, points_.size() - 1);
+  for (size_t i = run * kRun; i < end; ++i) Consider(i, flat, best);
+}
+
 float CoursePath::DistanceAlong(Vec3 point, float* lateralOffset) const {
   if (empty()) return 0;
-  float best = FLT_MAX, along = 0, side = 0;
   Vec3 flat = Flat(point);
-  for (size_t i = 0; i + 1 < points_.size(); ++i) {
-    Vec3 a = Flat(points_[i]), b = Flat(points_[i + 1]);
-    Vec3 ab = b - a;
-    float t = Clamp(Dot(flat - a, ab) / std::max(1e-9f, ab.SqrLength()), 0.0f, 1.0f);
-    Vec3 closest = a + ab * t;
-    float d = (flat - closest).SqrLength();
-    if (d < best) {
-      best = d;
-      along = distances_[i] + t * (distances_[i + 1] - distances_[i]);
-      Vec3 right = Cross(Vec3::Up(), ab.Normalized());
-      side = Dot(flat - closest, right);
-    }
+  Nearest best{FLT_MAX, points_.size()};
+  size_t hinted = std::min(lastNearest_, points_.size() - 2) / kRun;
+  ConsiderRun(hinted, flat, best);
+  for (size_t run = 0; run < runs_.size(); ++run) {
+    const Bounds& b = runs_[run];
+    // The margin keeps rounding from ever skipping a run that holds the nearest segment.
+    float floor = SquaredOutside(flat.x, flat.z, b.minX, b.maxX, b.minZ, b.maxZ);
+    if (run == hinted || floor > best.squared * 1.001f + 1e-3f) continue;
+    ConsiderRun(run, flat, best);
   }
-  if (lateralOffset) *lateralOffset = side;
-  return along;
+  lastNearest_ = best.segment;
+  size_t i = best.segment;
+  Vec3 a = Flat(points_[i]), ab = Flat(points_[i + 1]) - a;
+  float t = Clamp(Dot(flat - a, ab) / std::max(1e-9f, ab.SqrLength()), 0.0f, 1.0f);
+  if (lateralOffset) *lateralOffset = Dot(flat - (a + ab * t), Cross(Vec3::Up(), ab.Normalized()));
+  return distances_[i] + t * (distances_[i + 1] - distances_[i]);
 }
 
 Vec3 CoursePath::PointAt(float distance) const {

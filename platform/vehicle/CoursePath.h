@@ -24,7 +24,10 @@ class CoursePath {
   const std::vector<Vec3>& points() const { return points_; }
 
   // Where along the course (metres from the start) the point lies, and how
-  // far to the right of the line (negative: left), measured flat.
+  // far to the right of the line (negative: left), measured flat: on the
+  // nearest segment, the first of equally near ones. Asked for every car
+  // every step, so it looks near its last answer first and skips the runs of
+  // segments whose bounds are farther off than the nearest found.
   float DistanceAlong(Vec3 point, float* lateralOffset = nullptr) const;
   Vec3 PointAt(float distance) const;      // clamped to the ends
   Vec3 DirectionAt(float distance) const;  // unit, flat
@@ -37,9 +40,20 @@ class CoursePath {
   float FastestTime(float topSpeed, float grip = 0.9f) const;
 
  private:
+  struct Bounds {  // flat bounds of a run of segments
+    float minX, maxX, minZ, maxZ;
+  };
+  struct Nearest {
+    float squared;
+    size_t segment;
+  };
   size_t SegmentAt(float distance) const;
+  void Consider(size_t segment, Vec3 flat, Nearest& best) const;
+  void ConsiderRun(size_t run, Vec3 flat, Nearest& best) const;
   std::vector<Vec3> points_;
   std::vector<float> distances_;
+  std::vector<Bounds> runs_;
+  mutable size_t lastNearest_ = 0;  // where the last answer lay
 };
 
 }  // namespace tr

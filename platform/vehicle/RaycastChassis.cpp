@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
+
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/physics/NativeBridge.h"
@@ -18,15 +20,24 @@ class LayerRaycaster : public btVehicleRaycaster {
   LayerRaycaster(btDynamicsWorld& world, const PhysicsWorld& physics, Rigidbody& body)
       : world_(world), physics_(physics), body_(body) {}
 
+  // Bullet casts the wheels in order every step and keeps only a stand-in for what each
+  // hit, so the real object is noted here, by wheel.
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+    int wheel = next_;
+    next_ = (next_ + 1) % RaycastChassis::kWheels;
+    grounds_[wheel] = nullptr;
     Filter ray(from, to, &body_, physics_.layers().CollidesWith(body_.gameObject().layer()));
     world_.rayTest(from, to, ray);
     if (!ray.hasHit()) return nullptr;
+    grounds_[wheel] = ray.m_collisionObject;
     result.m_hitPointInWorld = ray.m_hitPointWorld;
     result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
     result.m_distFraction = ray.m_closestHitFraction;
     return const_cast<btCollisionObject*>(ray.m_collisionObject);
   }
+
+  const btCollisionObject* Ground(int wheel) const { return grounds_[wheel]; }
+  void Forget() { grounds_ = {}; }
 
  private:
   struct Filter : btCollisionWorld::ClosestRayResultCallback {
@@ -43,6 +54,8 @@ class LayerRaycaster : public btVehicleRaycaster {
   btDynamicsWorld& world_;
   const PhysicsWorld& physics_;
   Rigidbody& body_;
+  int next_ = 0;
+  std::array<const btCollisionObject*, RaycastChassis::kWheels> grounds_{};
 };
 
 }  // namespace
@@ -123,6 +136,12 @@ bool RaycastChassis::OnGround(int wheel) const {
   return attached() && wheel >= 0 && wheel < kWheels && impl_->vehicle->getWheelInfo(wheel).m_raycastInfo.m_isInContact;
 }
 
+Object* RaycastChassis::WheelGround(int wheel) const {
+  if (!OnGround(wheel)) return nullptr;
+  const native::CollisionRecord* record = native::RecordOf(impl_->raycaster->Ground(wheel));
+  return record ? record->OwnerObject() : nullptr;
+}
+
 int RaycastChassis::WheelsOnGround() const {
   int count = 0;
   for (int i = 0; i < kWheels; ++i) count += OnGround(i);
@@ -131,8 +150,13 @@ int RaycastChassis::WheelsOnGround() const {
 
 void RaycastChassis::WheelPose(int wheel, Vec3& position, Quat& rotation) const {
   if (!attached() || wheel < 0 || wheel >= kWheels) return;
+  // Bullet's transform update forgets the wheel's contact until the next step; the
+  // visual must not change what the physics step saw.
+  btWheelInfo& info = impl_->vehicle->getWheelInfo(wheel);
+  btWheelInfo::RaycastInfo seen = info.m_raycastInfo;
   impl_->vehicle->updateWheelTransform(wheel, true);
-  const btTransform& t = impl_->vehicle->getWheelInfo(wheel).m_worldTransform;
+  info.m_raycastInfo = seen;
+  const btTransform& t = info.m_worldTransform;
   position = native::ToPoint(t.getOrigin());
   rotation = native::ToRotation(t.getRotation());
 }
@@ -148,7 +172,9 @@ void RaycastChassis::Reset() {
     w.m_skidInfo = 1;
     w.m_engineForce = 0;
     w.m_brake = 0;
+    w.m_raycastInfo.m_isInContact = false;  // until the next step casts again from wherever the car is now
   }
+  impl_->raycaster->Forget();
 }
 
 }  // namespace tr

@@ -10,6 +10,7 @@
 
 namespace tr {
 
+class Object;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -32,6 +33,8 @@ class RaycastChassis {
   void SetWheel(int wheel, float driveForce, float brakeForce, float steerDegrees);
   bool OnGround(int wheel) const;
   int WheelsOnGround() const;
+  // The object the wheel rests on this step (null in the air): what a tyre touches counts as touched.
+  Object* WheelGround(int wheel) const;
   // The wheel's centre and turn in world space, for the wheel's visual.
   void WheelPose(int wheel, Vec3& position, Quat& rotation) const;
   // Suspension rests, spin and skid cleared.

@@ -41,6 +41,8 @@ class VehicleController : public Component {
   float rpm() const { return drivetrain_.rpm(); }
   float forwardSpeed() const;  // m/s
   int WheelsOnGround() const { return chassis_.WheelsOnGround(); }
+  // What wheel 0..3 rests on since the last physics step; null in the air.
+  Object* WheelGround(int wheel) const { return chassis_.WheelGround(wheel); }
 
   // Makes the body move at `kmh` along its forward axis (0 stops it dead).
   void SetSpeed(float kmh);

@@ -37,6 +37,7 @@ std::unique_ptr<GameWindow> OpenWindow(const WindowOptions& options) {
   config.width = options.width;
   config.height = options.height;
   config.fullscreen = options.fullscreen;
+  config.fitScreen = true;  // the game's own window never opens past the screen's edges
   config.vsync = !options.screenshotPath;
   std::string error;
   bool noDisplay = false;
@@ -105,25 +106,17 @@ int RunWindowed(const WindowOptions& options, const std::function<void(SceneMana
     return kNoWindowExitCode;
   }
   std::optional<TempDataFolder> temporary;
-  std::filesystem::path dataFolder;
-  try {
-    bool ownFolder = options.dataDir || (!options.scriptPath && !options.screenshotPath);
-    if (ownFolder) {
-      dataFolder = ResolveDataFolder(options.dataDir);
-    } else {
-      temporary.emplace();
-      dataFolder = temporary->Path();
-    }
-  } catch (const std::exception& error) {
-    std::cerr << "data folder: " << error.what() << '\n';
+  bool ownFolder = !options.scriptPath && !options.screenshotPath;
+  std::optional<std::filesystem::path> dataFolder = ChooseDataFolder(options.dataDir, ownFolder, temporary);
+  if (!dataFolder) {
     window.reset();
     SDL_Quit();
     return 2;
   }
-  Log::Init((dataFolder / kLogFileName).string(), options.scriptPath.has_value());
+  Log::Init((*dataFolder / kLogFileName).string(), options.scriptPath.has_value());
   int code = 2;
-  if (DataFolderLock lock(dataFolder); lock.Held()) {
-    code = RunWithWindow(*window, dataFolder, options, script, addScenes);
+  if (DataFolderLock lock(*dataFolder); lock.Held()) {
+    code = RunWithWindow(*window, *dataFolder, options, script, addScenes);
   } else {
     std::cerr << "tether: " << lock.Problem() << '\n';
   }

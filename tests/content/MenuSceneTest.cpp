@@ -2,12 +2,14 @@
 // page's dispatcher under their own names, and the level buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/game/menus/MenuTestKit.h"
 #include "content/MenuScene.h"
+#include "game/engagement/PrivacyPolicy.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
 #include "game/menus/PageHandler.h"
@@ -15,6 +17,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 
 namespace menutest {
 namespace {
@@ -90,6 +94,73 @@ TEST_F(MenuSceneTest, ThePlayButtonAsksForTheLevelType) {
   ASSERT_NE(Menu::_instance, nullptr);
   Menu::_instance->playButton->Press();
   EXPECT_TRUE(Menu::_instance->levelTypePage->activeSelf());
+}
+
+// Pages move as they show: the banner drops in from above while the page fades
+// in, and the buttons pop in one after another; a second showing replays it.
+TEST_F(MenuSceneTest, PagesSlideAndPopInEachTimeTheyShow) {
+  for (int showing = 0; showing < 2; ++showing) {
+    tr::Object* page = handler->storePage;
+    tr::Object* banner = page->Find("TitleBanner");
+    ASSERT_NE(banner, nullptr);
+    tr::Vec3 home = banner->transform.position();
+    handler->Open_Store();
+    std::vector<tr::Button*> buttons;
+    page->GetComponentsInChildren(buttons, true);
+    ASSERT_FALSE(buttons.empty());
+    rig.Frames(2);
+    EXPECT_GT(banner->transform.position().y, home.y + 50) << "the banner starts above its place";
+    EXPECT_LT(buttons.back()->gameObject().transform.localScale().x, 0.5f) << "the last button has not popped yet";
+    rig.Seconds(1.5);
+    EXPECT_NEAR(banner->transform.position().y, home.y, 0.01f);
+    for (tr::Button* button : buttons) EXPECT_NEAR(button->gameObject().transform.localScale().x, 1, 1e-3f);
+    handler->Close_Store();
+    rig.Frames(2);
+  }
+}
+
+bool Overlap(const tr::Rect& a, const tr::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// On a phone-shaped, a large and a small, squarer screen every button of every
+// page lies on the screen and no two shown buttons cover one another.
+TEST_F(MenuSceneTest, EveryPagesButtonsFitTheScreenAndKeepApart) {
+  // A first launch opens on the privacy page, which covers the menu on purpose: the player accepts it.
+  std::vector<PrivacyPolicy*> privacy;
+  for (tr::Object* root : rig.engine.world().Roots()) root->GetComponentsInChildren(privacy, true);
+  for (PrivacyPolicy* page : privacy) page->CloseMe();
+  PageHandler* pages = handler;
+  const std::vector<std::pair<std::string, std::function<void()>>> opens{
+      {"menu", [pages] { pages->Open_Menu(); }},
+      {"garage", [pages] { pages->Open_Upgrade(); }},
+      {"levels", [pages] { pages->Open_LevelSelection(); }},
+      {"store", [pages] { pages->Open_Store(); }},
+      {"settings", [pages] { pages->Open_Settings(); }}};
+  for (tr::Vec2 screen : {tr::Vec2{1280, 720}, tr::Vec2{1920, 1080}, tr::Vec2{800, 600}}) {
+    for (const auto& page : opens) {
+      const std::string& name = page.first;
+      page.second();
+      rig.Seconds(1.5);  // every entrance done
+      std::vector<tr::Button*> all = Buttons();
+      std::vector<std::pair<std::string, tr::Rect>> shown;
+      for (tr::Button* button : all) {
+        tr::Object& object = button->gameObject();
+        if (!object.activeInHierarchy() || object.name.rfind("Level", 0) == 0) continue;  // the strip's pictures
+        auto* place = object.GetComponent<tr::RectTransform>();
+        if (place) shown.push_back({object.name, place->ScreenRect(screen)});
+      }
+      for (size_t i = 0; i < shown.size(); ++i) {
+        const tr::Rect& r = shown[i].second;
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= screen.x + 0.5f && r.y + r.height <= screen.y + 0.5f)
+            << name << " " << shown[i].first << " off a " << screen.x << "x" << screen.y << " screen";
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+          EXPECT_FALSE(Overlap(r, shown[j].second)) << name << ": " << shown[i].first << " over " << shown[j].first
+                                                    << " at " << screen.x << "x" << screen.y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

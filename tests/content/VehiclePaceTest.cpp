@@ -7,6 +7,7 @@
 #include "content/level/CourseCheck.h"
 #include "content/level/VehicleFleet.h"
 #include "game/level/GameManager.h"
+#include "game/menus/Upgrade.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/platform/vehicle/VehicleTestKit.h"
 
@@ -31,18 +32,18 @@ TEST_P(VehiclePaceTest, ReachesItsTopSpeedOnTheFlat) {
     fastest = std::max(fastest, car->speed);
     return fastest >= entry.topSpeedKmh * 0.97f;
   });
-  EXPECT_GE(fastest, entry.topSpeedKmh * 0.97f) << entry.name;
+  EXPECT_GE(fastest, entry.topSpeedKmh * 0.97f) << Upgrade::vehicleName[index];
   EXPECT_GE(fastest, GameManager::AiTopSpeed(false, kLastLevel))
-      << entry.name << " cannot match the fastest chained AI";
+      << Upgrade::vehicleName[index] << " cannot match the fastest chained AI";
 }
 
 TEST_P(VehiclePaceTest, KeepsPaceWithTheFastestAiToTheEndOfTheLastLevel) {
   int index = GetParam();
   ASSERT_EQ(GameManager::AiTopSpeed(false, kLastLevel), 150);
   content::CourseCheckResult result = content::CheckCourse(kLastLevel, false, 1, index);
-  EXPECT_EQ(result.outcome, "complete") << content::VehicleCatalog()[index].name << " at " << result.endMetres << " m";
-  EXPECT_TRUE(result.chainHeld) << content::VehicleCatalog()[index].name;
-  EXPECT_GT(result.timeLeft, 0) << content::VehicleCatalog()[index].name;
+  EXPECT_EQ(result.outcome, "complete") << Upgrade::vehicleName[index] << " at " << result.endMetres << " m";
+  EXPECT_TRUE(result.chainHeld) << Upgrade::vehicleName[index];
+  EXPECT_GT(result.timeLeft, 0) << Upgrade::vehicleName[index];
 }
 
 INSTANTIATE_TEST_SUITE_P(Garage, VehiclePaceTest, ::testing::Range(0, content::kVehicleCount));

@@ -11,6 +11,7 @@
 #include "content/level/CourseStart.h"
 #include "content/level/VehicleFleet.h"
 #include "game/level/AiManager.h"
+#include "game/menus/Upgrade.h"
 #include "game/level/PlayerManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/AIVehicleController.h"
@@ -42,7 +43,7 @@ TEST_F(FleetTest, PlayerHoldersFollowTheGarageWithTheirBodyFirst) {
     tr::Object* body = holder->Child(0);
     ASSERT_NE(body, nullptr) << i;
     EXPECT_EQ(body->tag, "Player") << i;
-    EXPECT_EQ(body->layer(), content::kChainLayer) << i;
+    EXPECT_EQ(body->layer(), content::kVehicleLayer) << i;
     EXPECT_NE(body->GetComponent<tr::VehicleController>(), nullptr) << i;
     EXPECT_NE(body->GetComponent<PlayerManager>(), nullptr) << i;
     const content::VehicleEntry& entry = content::VehicleCatalog()[i];
@@ -62,7 +63,7 @@ TEST_F(FleetTest, AiVehiclesCarryTheirDriverAndHoldTheChainAtTheRightAnchor) {
   for (const auto& entry : content::VehicleCatalog()) heaviestPlayer = std::max(heaviestPlayer, entry.mass);
   for (tr::Object* ai : rivals) {
     EXPECT_FALSE(ai->activeSelf()) << ai->name;
-    EXPECT_EQ(ai->layer(), content::kChainLayer) << ai->name;
+    EXPECT_EQ(ai->layer(), content::kVehicleLayer) << ai->name;
     EXPECT_NE(ai->GetComponent<tr::AIVehicleController>(), nullptr) << ai->name;
     auto* manager = ai->GetComponent<AiManager>();
     ASSERT_NE(manager, nullptr) << ai->name;
@@ -86,7 +87,7 @@ TEST(FleetSpeedTest, EveryPlayerVehicleReaches160OnTheFlat) {
     auto* car = holders[i]->Child(0)->GetComponent<tr::VehicleController>();
     car->input.throttle = 1;
     EXPECT_TRUE(scene.RunUntil(45, [&] { return car->speed >= 160; }))
-        << content::VehicleCatalog()[i].name << " reached only " << car->speed << " km/h";
+        << Upgrade::vehicleName[i] << " reached only " << car->speed << " km/h";
   }
 }
 

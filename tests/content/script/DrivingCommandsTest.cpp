@@ -43,7 +43,8 @@ TEST_F(DrivingCommandsTest, UnreadableDrivingLinesMakeTheScriptUnusable) {
   }
 }
 
-TEST_F(DrivingCommandsTest, HeldInputDrivesThePlayerAndOutlastsASceneLoad) {
+// Held input is the keyboard's: hidden driving controls (before "GO.!") drive nothing.
+TEST_F(DrivingCommandsTest, HeldInputDrivesThePlayerOnlyOnceTheControlsShowAndOutlastsASceneLoad) {
   const char* script =
       "store str HELP \"true\"\n"
       "set GameManager.cameFromMenu true\n"
@@ -51,12 +52,26 @@ TEST_F(DrivingCommandsTest, HeldInputDrivesThePlayerAndOutlastsASceneLoad) {
       "input throttle 1\n"
       "input steer -0.25\n"
       "start InGame\n"
-      "wait 1\n"
+      "wait 1.2\n"
+      "expect PlayerManager.vehicleController.throttleInput == 0\n"
+      "expect GameManager.startAiController == false\n"
+      "call GameManager.HideInstruction_1\n"
+      "wait 2.5\n"
+      "expect GameManager.controls inactive\n"
+      "expect PlayerManager.vehicleController.speed < 0.5\n"
+      "wait until GameManager.controls active within 1\n"
+      "frames 2\n"
       "expect PlayerManager.vehicleController.throttleInput == 1\n"
       "expect PlayerManager.vehicleController.steerInput == -0.25\n"
       "expect GameManager.startAiController == true\n"
+      "wait 1\n"
       "expect PlayerManager.vehicleController.speed > 5\n"
       "start InGame\n"
+      "frames 2\n"
+      "expect PlayerManager.vehicleController.throttleInput == 0\n"
+      "wait 1.2\n"
+      "call GameManager.HideInstruction_1\n"
+      "wait until GameManager.controls active within 4\n"
       "frames 2\n"
       "expect PlayerManager.vehicleController.throttleInput == 1\n"
       "input throttle 0\n"

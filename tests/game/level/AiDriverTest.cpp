@@ -12,6 +12,7 @@
 #include "game/level/GameManager.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
+#include "game/state/SoundSlots.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/vehicle/AIVehicleController.h"
@@ -23,7 +24,7 @@ namespace {
 
 using course_test::LevelFixture;
 
-constexpr int kSoundComplete = 6;
+using SoundSlots::kSoundComplete;
 
 GameManager& Game() { return *GameManager::_instance; }
 

@@ -7,6 +7,7 @@
 #include "game/level/ChainLink.h"
 #include "game/level/CheckTrigger.h"
 #include "game/level/GameManager.h"
+#include "game/state/SoundSlots.h"
 #include "platform/physics/ChainBuilder.h"
 #include "platform/vehicle/DrivingSession.h"
 #include "platform/vehicle/VehicleController.h"
@@ -16,7 +17,7 @@ namespace {
 
 using course_test::LevelFixture;
 
-constexpr int kSoundFailed = 3;
+using SoundSlots::kSoundFailed;
 
 class ChainWatchTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include "tests/game/level/CourseTestKit.h"
 
 #include <memory>
+#include <string>
 
 #include "content/Scenes.h"
 #include "game/level/AiManager.h"
@@ -42,6 +43,9 @@ LevelFixture::LevelFixture(int level, bool withoutChain, int vehicle) : services
   LevelSelection::levelNumber = level;
   Menu::playWithoutChain = withoutChain;
   Upgrade::carIndex = vehicle;
+  std::string owned(30, '0');
+  owned[0] = owned[static_cast<size_t>(vehicle) % owned.size()] = '1';
+  store.SetString("vehiclePurchased", owned);
   content::AddGameScenes(engine.scenes());
   engine.scenes().LoadSceneNow("InGame");
   Frames(1);
@@ -83,8 +87,15 @@ void LevelFixture::Place(tr::Object& vehicle, const tr::Object& target) {
   tr::Physics::Teleport(vehicle, target.transform.position(), target.transform.rotation());
 }
 
-void LevelFixture::Crash() {
-  tr::Physics::Teleport(Body(), {20, -1.5f, 50}, tr::Quat::Euler(0, 0, 180));
+bool LevelFixture::Crash() {
+  tr::StopAutopilot(*Player());
+  bool touched = RunUntil(8, [this] {
+    Player()->input.throttle = 1;
+    Player()->input.steer = 1;
+    return PlayerManager::isCollided;
+  });
+  Player()->input = tr::DriveInput();
+  return touched;
 }
 
 int LevelFixture::Sounds(int index) {

@@ -46,8 +46,9 @@ class LevelFixture {
 
   // Puts a vehicle on the target's pose at rest, as the scripts' place does.
   static void Place(tr::Object& vehicle, const tr::Object& target);
-  // Drops the player's body on its roof onto the terrain beside the road.
-  void Crash();
+  // Steers off the road at full throttle until the car touches the terrain
+  // (the crash latch is set); false when it never did within 8 s.
+  bool Crash();
   // Sounds of that clip index played since the fixture began.
   static int Sounds(int index);
 

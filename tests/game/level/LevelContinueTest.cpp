@@ -7,8 +7,9 @@
 
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelLinks.h"
 #include "game/level/PreLevelFail.h"
+#include "game/level/SavePoint.h"
+#include "game/level/SavePointHandler.h"
 #include "platform/core/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
@@ -111,7 +112,7 @@ TEST_F(LevelContinue, TheBodyIsHeldStillBrieflyThenSimulatedAgain) {
 
 TEST_F(LevelContinue, WithoutASavePointTheVehicleStaysAndTheClockIsKept) {
   Play();
-  LevelLinks::Write("SavePoint", "timeWhenSavepointCollected", tr::Value(5.0));  // left over from another level
+  SavePoint::timeWhenSavepointCollected = 5;  // left over from another level
   tr::Vec3 before = Body().transform.position();
   Timer().timeToReach = 0;
   Level().WatchVideoAndContinue();
@@ -132,12 +133,13 @@ TEST_F(LevelContinue, TimeOutWithoutASavePointFailsAtOnce) {
 }
 
 // The watcher chooses the popup when the body touches the ground and shows it
-// 2 s later; a finish reached in between still counts, and the popup comes over it.
-TEST_F(LevelContinue, FinishWithinTwoSecondsOfACrashStillCompletesTheLevel) {
+// 2 s later; a finish reached in between still counts, and no fail popup is
+// stacked over the completed level.
+TEST_F(LevelContinue, FinishWithinTwoSecondsOfACrashCompletesTheLevelAndNothingStacksOverIt) {
   store.SetInt("levelUnlocked", 3);
   Play(3);
   SetCrashLatch(true);
-  bool offerContinue = LevelLinks::ReadObject("SavePointHandler", "lastSavePoint") != nullptr;
+  bool offerContinue = SavePointHandler::LastSavePoint() != nullptr;
   Seconds(1);
   Level().isLevelComplete = true;
   Level().LevelComplete();
@@ -146,11 +148,8 @@ TEST_F(LevelContinue, FinishWithinTwoSecondsOfACrashStillCompletesTheLevel) {
   else Level().ShowLevelFailPopUp();
   EXPECT_EQ(store.GetInt("levelUnlocked"), 4);
   EXPECT_TRUE(Level().levelCompletePage->activeSelf());
-  EXPECT_TRUE(Level().levelFailPage->activeSelf());
-  // Drawn later, so over the completed level.
-  const auto& popups = Level().levelFailPage->parent()->children();
-  auto indexOf = [&](tr::Object* o) { return std::find(popups.begin(), popups.end(), o) - popups.begin(); };
-  EXPECT_GT(indexOf(Level().levelFailPage), indexOf(Level().levelCompletePage));
+  EXPECT_FALSE(Level().levelFailPage->activeSelf());
+  EXPECT_FALSE(Level().preLevelFailPage->activeSelf());
 }
 
 }  // namespace

@@ -56,12 +56,16 @@ TEST_F(LevelSetup, ChainLevelSetsTheSpeedSentenceAndKeepsTheChain) {
   EXPECT_EQ(LevelData::_instance, Level().myLevel->GetComponent<LevelData>());
 }
 
-TEST_F(LevelSetup, VehicleIndexPastTheGarageFallsBackToTheLastVehicle) {
-  Upgrade::carIndex = 99;
-  Open(2, true);
-  ASSERT_NE(Level().myVehicle, nullptr);
-  EXPECT_EQ(Level().myVehicle, Level().player_Vehicle.back());
-  EXPECT_TRUE(Level().myVehicle->activeInHierarchy());
+// However the index came to be (past the garage, or a vehicle never bought),
+// the level drives the vehicle bought last, never one the player does not own.
+TEST_F(LevelSetup, AVehicleNotOwnedGivesWayToTheLastOneBought) {
+  for (int index : {99, 3}) {
+    Upgrade::carIndex = index;
+    Open(2, true);
+    ASSERT_NE(Level().myVehicle, nullptr);
+    EXPECT_EQ(Level().myVehicle, Level().player_Vehicle.front()) << index;
+    EXPECT_TRUE(Level().myVehicle->activeInHierarchy());
+  }
 }
 
 TEST_F(LevelSetup, TestingNumbersPastTheListsFallBackToTheNearestEntry) {

@@ -5,68 +5,16 @@
 #include "content/Scenes.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/LevelFail.h"
-#include "game/level/LevelLinks.h"
+#include "game/level/PlayerManager.h"
+#include "game/level/SavePoint.h"
+#include "game/level/SavePointHandler.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
 #include "game/menus/Upgrade.h"
-#include "platform/core/Register.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 
 namespace leveltest {
-
-namespace {
-
-// Each stand-in answers to the registered class it replaces.
-template <class Fake>
-class Standin : public tr::Component {
- public:
-  static const tr::ClassInfo* info;
-  const tr::ClassInfo& Class() const override { return *info; }
-};
-template <class Fake>
-const tr::ClassInfo* Standin<Fake>::info = nullptr;
-
-class FakeSavePoint : public Standin<FakeSavePoint> {
- public:
-  static float timeWhenSavepointCollected;
-};
-float FakeSavePoint::timeWhenSavepointCollected = 0;
-
-class FakeSavePointHandler : public Standin<FakeSavePointHandler> {
- public:
-  static FakeSavePointHandler* _instance;
-  tr::Object* lastSavePoint = nullptr;
-  void Awake() override { _instance = this; }
-};
-FakeSavePointHandler* FakeSavePointHandler::_instance = nullptr;
-
-class FakePlayerManager : public Standin<FakePlayerManager> {
- public:
-  static bool isCollided;
-};
-bool FakePlayerManager::isCollided = false;
-
-template <class Fake>
-void RegisterIfMissing(const char* name, void (*reflect)(tr::Registrar<Fake>&)) {
-  if (tr::ClassRegistry::Get().Find(name)) return;
-  Fake::info = tr::BuildClassInfo<Fake>(name, &tr::Component::StaticClass, reflect);
-}
-
-}  // namespace
-
-void EnsureSaveAndCrashClasses() {
-  RegisterIfMissing<FakeSavePoint>("SavePoint", [](tr::Registrar<FakeSavePoint>& r) {
-    r.StaticField("timeWhenSavepointCollected", &FakeSavePoint::timeWhenSavepointCollected);
-  });
-  RegisterIfMissing<FakeSavePointHandler>("SavePointHandler", [](tr::Registrar<FakeSavePointHandler>& r) {
-    r.Instance(&FakeSavePointHandler::_instance);
-    r.Field("lastSavePoint", &FakeSavePointHandler::lastSavePoint);
-  });
-  RegisterIfMissing<FakePlayerManager>("PlayerManager", [](tr::Registrar<FakePlayerManager>& r) {
-    r.StaticField("isCollided", &FakePlayerManager::isCollided);
-  });
-}
 
 void ResetLevelStatics() {
   GameManager::cameFromMenu = false;
@@ -76,12 +24,11 @@ void ResetLevelStatics() {
   Upgrade::carIndex = 0;
   LevelComplete::isLevelComplete = false;
   LevelFail::isLevelFail = false;
-  LevelLinks::Write("SavePoint", "timeWhenSavepointCollected", tr::Value(0.0));
-  LevelLinks::Write("PlayerManager", "isCollided", tr::Value(false));
+  SavePoint::timeWhenSavepointCollected = 0;
+  PlayerManager::isCollided = false;
 }
 
 LevelScene::LevelScene() {
-  EnsureSaveAndCrashClasses();
   ResetLevelStatics();
   tr::Trace::Shared().Clear();
   engine.SetStore(&store);
@@ -116,19 +63,14 @@ void LevelScene::Dismiss() {
 tr::Object* LevelScene::CollectSavePoint(tr::Vec3 position, tr::Quat rotation, float timeLeft) {
   tr::Object* point = engine.world().CreateObject("TestSavePoint");
   point->transform.SetPositionAndRotation(position, rotation);
-  if (!LevelLinks::LiveComponent("SavePointHandler")) {
-    LevelLinks::AddByName(*engine.world().CreateObject("TestSavePointHandler"), "SavePointHandler");
-  }
-  EXPECT_TRUE(LevelLinks::Write("SavePointHandler", "lastSavePoint", tr::Value(point)));
-  EXPECT_TRUE(LevelLinks::Write("SavePoint", "timeWhenSavepointCollected", tr::Value(timeLeft)));
+  if (!SavePointHandler::_instance) engine.world().CreateObject("TestSavePointHandler")->AddComponent<SavePointHandler>();
+  SavePointHandler::_instance->lastSavePoint = point;
+  SavePoint::timeWhenSavepointCollected = timeLeft;
   return point;
 }
 
-bool LevelScene::CrashLatch() const {
-  std::optional<tr::Value> latch = LevelLinks::Read("PlayerManager", "isCollided");
-  return latch && latch->Is<bool>() && latch->As<bool>();
-}
+bool LevelScene::CrashLatch() const { return PlayerManager::isCollided; }
 
-void LevelScene::SetCrashLatch(bool value) { LevelLinks::Write("PlayerManager", "isCollided", tr::Value(value)); }
+void LevelScene::SetCrashLatch(bool value) { PlayerManager::isCollided = value; }
 
 }  // namespace leveltest

@@ -1,8 +1,7 @@
 #pragma once
 // The level scene as the game builds it, opened the way the menu opens it,
-// with frames of 1/60 s; and stand-ins for the save points and the player
-// vehicle watcher, registered under their names only while the game has
-// none of its own, so the level's continue and crash paths can be driven.
+// with frames of 1/60 s, and the save point and crash latch set directly so
+// the level's continue and crash paths can be driven.
 #include <gtest/gtest.h>
 
 #include "game/level/GameManager.h"
@@ -13,9 +12,6 @@ namespace leveltest {
 
 inline constexpr double kFrame = 1.0 / 60;
 
-// Registers the stand-ins for SavePoint, SavePointHandler and PlayerManager
-// that the game does not provide itself (idempotent).
-void EnsureSaveAndCrashClasses();
 // The values the level scene carries between scenes, back to a fresh run's.
 void ResetLevelStatics();
 

@@ -6,6 +6,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/PlayerManager.h"
 #include "game/level/SavePointHandler.h"
+#include "game/state/SoundSlots.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
@@ -17,8 +18,8 @@ namespace {
 using course_test::LevelFixture;
 using tr::Vec3;
 
-constexpr int kSoundFailed = 3;
-constexpr int kSoundComplete = 6;
+using SoundSlots::kSoundFailed;
+using SoundSlots::kSoundComplete;
 
 struct AirCase {
   float pitch;        // degrees, as the engine reads it back
@@ -64,8 +65,7 @@ class CrashTest : public ::testing::Test {
 };
 
 TEST_F(CrashTest, WithoutASavePointTheFailPopupFollowsTwoSecondsAfterTheTouch) {
-  level.Crash();
-  ASSERT_TRUE(level.RunUntil(3, [] { return PlayerManager::isCollided; }));
+  ASSERT_TRUE(level.Crash());
   // Collecting a save point after the touch does not change the popup chosen at it.
   SavePointHandler::_instance->lastSavePoint = &level.Gate("SavePoint1");
   level.Seconds(1.8f);
@@ -74,15 +74,14 @@ TEST_F(CrashTest, WithoutASavePointTheFailPopupFollowsTwoSecondsAfterTheTouch) {
   EXPECT_TRUE(Game().isLevelFail);
   EXPECT_FALSE(Game().isPreLevelFail);
   EXPECT_TRUE(Game().levelFailPage->activeSelf());
-  level.Crash();  // touching the ground again in the same attempt schedules nothing more
+  level.Crash();  // driving on across the terrain in the same attempt schedules nothing more
   level.Seconds(3);
   EXPECT_EQ(LevelFixture::Sounds(kSoundFailed), 1);
 }
 
 TEST_F(CrashTest, WithASavePointTheContinueOfferFollows) {
   SavePointHandler::_instance->lastSavePoint = &level.Gate("SavePoint1");
-  level.Crash();
-  ASSERT_TRUE(level.RunUntil(3, [] { return PlayerManager::isCollided; }));
+  ASSERT_TRUE(level.Crash());
   level.Seconds(2.2f);
   EXPECT_TRUE(Game().isPreLevelFail);
   EXPECT_FALSE(Game().isLevelFail);
@@ -96,21 +95,20 @@ TEST_F(CrashTest, TheFinishCompletesTheLevelAndLaterTouchesCountForNothing) {
   EXPECT_TRUE(Game().isLevelComplete);
   EXPECT_TRUE(Game().levelCompletePage->activeSelf());
   EXPECT_EQ(LevelFixture::Sounds(kSoundComplete), 1);
-  level.Crash();
-  level.Seconds(3);
+  EXPECT_FALSE(level.Crash()) << "off the road after the finish";
   EXPECT_FALSE(PlayerManager::isCollided);
   EXPECT_FALSE(Game().isLevelFail);
 }
 
-TEST_F(CrashTest, AFinishWithinTheTwoSecondsCompletesAndThePopupStillFollows) {
-  level.Crash();
-  ASSERT_TRUE(level.RunUntil(3, [] { return PlayerManager::isCollided; }));
+TEST_F(CrashTest, AFinishWithinTheTwoSecondsCompletesAndNoFailPopupStacksOverIt) {
+  ASSERT_TRUE(level.Crash());
   LevelFixture::Place(level.Body(), level.Gate("Finish"));
   level.Frames(3);
   EXPECT_TRUE(Game().isLevelComplete);
   EXPECT_TRUE(Game().levelCompletePage->activeSelf());
   level.Seconds(2.2f);
-  EXPECT_TRUE(Game().levelFailPage->activeSelf()) << "the popup decided at the touch is shown over it";
+  EXPECT_FALSE(Game().levelFailPage->activeSelf()) << "one result popup at a time";
+  EXPECT_EQ(LevelFixture::Sounds(kSoundFailed), 0);
 }
 
 TEST_F(CrashTest, TheFinishIsIgnoredWhileTheContinueOfferShowsOrAfterTheAiWon) {

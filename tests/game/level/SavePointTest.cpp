@@ -6,6 +6,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/SavePoint.h"
 #include "game/level/SavePointHandler.h"
+#include "game/state/SoundSlots.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/game/level/CourseTestKit.h"
@@ -15,7 +16,7 @@ namespace {
 
 using course_test::LevelFixture;
 
-constexpr int kSoundSavePoint = 5;
+using SoundSlots::kSoundSavePoint;
 
 class SavePointTest : public ::testing::Test {
  protected:
@@ -55,7 +56,7 @@ TEST_F(SavePointTest, ContinuingAfterACrashPutsTheVehicleBackWithTheRecordedTime
   LevelData::_instance->timeToReach = 42;
   DriveThrough("SavePoint1");
   LevelData::_instance->timeToReach = 30;
-  level.Crash();
+  ASSERT_TRUE(level.Crash());
   ASSERT_TRUE(level.RunUntil(4, [] { return GameManager::_instance->isPreLevelFail; }));
   GameManager::_instance->WatchVideoAndContinue();
   level.Seconds(1);

@@ -25,12 +25,6 @@ class CoinsTest : public ::testing::Test {
   MenuRig rig;
 };
 
-TEST(CoinLabelOrder, FollowsTheMenuThenTheResultPopupsThenTheStore) {
-  const std::vector<std::string_view> expected{"Menu",          "LevelSelection", "SettingsDravo", "Upgrade",
-                                               "LevelComplete", "LevelFail",      "Store"};
-  EXPECT_EQ(std::vector<std::string_view>(Store::kCoinLabelOwners.begin(), Store::kCoinLabelOwners.end()), expected);
-}
-
 TEST_F(CoinsTest, CreditRefreshesEveryPageThatHasShownItself) {
   rig.handler->Open_LevelSelection();
   rig.handler->Open_Settings();

@@ -118,12 +118,25 @@ TEST_F(GarageTest, StepsOutToTheFarCameraForTheBigVehiclesAndBack) {
   EXPECT_EQ(ShownCar(), garage->myCars[7]);
 }
 
-TEST_F(GarageTest, OpeningOnAFarVehicleLeavesTheCameraWhereItWas) {
-  OpenOn(5);
-  tr::Vec3 start = CameraPosition();
-  ExpectNear(start, garage->camInitPos);
-  EXPECT_NE(start, kFarPosition);
-  EXPECT_EQ(Text(garage->currentCarDisplayTxt), "1/30");  // only the arrows rewrite it
+// Whenever the garage is shown its labels, counter, camera and arrows match the
+// vehicle on the stand, whatever was shown when it was left.
+TEST_F(GarageTest, OpeningFramesTheVehicleOnTheStand) {
+  struct Case {
+    int index;
+    const char* counter;
+    const char* name;
+    bool far;
+  };
+  for (const Case& c : {Case{5, "6/30", "Karbaria", true}, Case{2, "3/30", "Kentle", false},
+                        Case{0, "1/30", "Jcura ", false}, Case{29, "30/30", "Luxury lane", true}}) {
+    Close();  // left on another vehicle, opened again
+    OpenOn(c.index);
+    ExpectNear(CameraPosition(), c.far ? kFarPosition : garage->camInitPos);
+    EXPECT_EQ(Text(garage->currentCarDisplayTxt), c.counter);
+    EXPECT_EQ(Text(garage->vehicleNameTxt), c.name);
+    EXPECT_EQ(garage->previousBtn->activeSelf(), c.index > 0) << "no way back from the first vehicle";
+    EXPECT_EQ(garage->nextBtn->activeSelf(), c.index < 29);
+  }
 }
 
 TEST_F(GarageTest, TheStandDipsAndTheVehicleChangesOnTheWayUp) {

@@ -44,14 +44,14 @@ TEST_F(LevelSelectionTest, LockMarkersAndStripFollowTheChosenTypesCounter) {
     int withoutChain_;
     int unlocked;
     float stripX;
-    int clickCount;  // from the chain counter in both types
+    int clickCount;  // the centred image: from the chosen type's counter
   };
   const Case cases[] = {
       {false, 1, 1, 1, 0, 0},
-      {true, 7, 3, 3, -900, 6},
+      {true, 7, 3, 3, -900, 2},
       {false, 7, 3, 7, -450 * 6, 6},
       {false, 36, 1, 35, -450 * 34, 34},  // past the last level the strip stays on it
-      {true, 1, 36, 35, -450 * 34, 0},
+      {true, 1, 36, 35, -450 * 34, 34},
   };
   for (const Case& c : cases) {
     Open(c.withoutChain, c.chain, c.withoutChain_);
@@ -126,10 +126,11 @@ TEST_F(LevelSelectionTest, ForwardTurnEmptiesSwapsAndRefillsTheImages) {
   rig.Seconds(0.35);
   EXPECT_FLOAT_EQ(rig.levelImages[1]->fillAmount(), 0);
   EXPECT_FLOAT_EQ(rig.levelImages[2]->fillAmount(), 0);
-  rig.Seconds(0.2);  // 0.55 s: the incoming image replaces the outgoing one
+  rig.Seconds(0.3);  // 0.65 s: the incoming image has slid into the centre while both were empty
   EXPECT_TRUE(rig.levelImages[2]->gameObject().activeSelf());
-  EXPECT_FALSE(rig.levelImages[1]->gameObject().activeSelf());
-  rig.Seconds(0.4);  // 0.95 s: both filled again
+  EXPECT_TRUE(rig.levelImages[1]->gameObject().activeSelf()) << "the outgoing image waits beside it";
+  EXPECT_FLOAT_EQ(rig.strip->transform.localPosition().x, -450 * 2);
+  rig.Seconds(0.3);  // 0.95 s: both filled again
   EXPECT_FLOAT_EQ(rig.levelImages[1]->fillAmount(), 1);
   EXPECT_FLOAT_EQ(rig.levelImages[2]->fillAmount(), 1);
   EXPECT_FALSE(rig.levelSelection->star->activeSelf());
@@ -143,7 +144,7 @@ TEST_F(LevelSelectionTest, BackTurnFromTheLastLevelPastTheListStaysInside) {
   EXPECT_EQ(rig.levelSelection->clickCount, 33);
   rig.Seconds(1);
   EXPECT_TRUE(rig.levelImages[33]->gameObject().activeSelf());
-  EXPECT_FALSE(rig.levelImages[34]->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(rig.strip->transform.localPosition().x, -450 * 33);
   EXPECT_FLOAT_EQ(rig.levelImages[34]->fillAmount(), 1);
 }
 

@@ -167,5 +167,36 @@ TEST(TempDataFolderTest, RemovesEverythingInsideWhenDone) {
   EXPECT_FALSE(fs::exists(removed));
 }
 
+// Which folder a session gets: a named one always wins, a session that keeps
+// its own data gets the player's folder, any other a temporary one; a folder
+// that cannot be made gives none.
+TEST(ChooseDataFolderTest, NamedOwnOrTemporary) {
+  TempDataFolder sandbox;
+  ScopedEnvironment home("HOME", (sandbox.Path() / "home").string());
+  ScopedEnvironment xdg("XDG_DATA_HOME", std::nullopt);
+  const fs::path named = sandbox.Path() / "named";
+  const fs::path own = sandbox.Path() / "home" / ".local" / "share" / "tether-rush";
+  for (bool ownFolder : {false, true}) {
+    std::optional<TempDataFolder> temporary;
+    EXPECT_EQ(ChooseDataFolder(named.string(), ownFolder, temporary), named);
+    EXPECT_FALSE(temporary);
+  }
+  std::optional<TempDataFolder> unused;
+  EXPECT_EQ(ChooseDataFolder(std::nullopt, true, unused), own);
+  EXPECT_FALSE(unused);
+  std::optional<TempDataFolder> temporary;
+  std::optional<fs::path> scratch = ChooseDataFolder(std::nullopt, false, temporary);
+  ASSERT_TRUE(temporary);
+  EXPECT_EQ(scratch, temporary->Path());
+}
+
+TEST(ChooseDataFolderTest, AFolderThatCannotBeMadeGivesNone) {
+  TempDataFolder sandbox;
+  WriteFile(sandbox.Path() / "aFile", "not a folder");
+  std::optional<TempDataFolder> temporary;
+  EXPECT_EQ(ChooseDataFolder((sandbox.Path() / "aFile").string(), false, temporary), std::nullopt);
+  EXPECT_FALSE(temporary);
+}
+
 }  // namespace
 }  // namespace tr

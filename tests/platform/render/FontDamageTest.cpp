@@ -11,17 +11,11 @@
 
 #include "platform/core/DataFolder.h"
 #include "platform/render/Font.h"
+#include "tests/support/FileBytes.h"
 
 namespace tr {
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 struct FontDamage {
   const char* name;
@@ -38,7 +32,7 @@ void Scribble(std::string& bytes, size_t from, size_t count, unsigned seed) {
 class FontDamageTest : public ::testing::TestWithParam<FontDamage> {
  protected:
   std::string Damaged() {
-    std::string bytes = ReadBytes(Font::kDefaultPath);
+    std::string bytes = testsupport::FileBytes(Font::kDefaultPath);
     GetParam().damage(bytes);
     const fs::path path = folder.Path() / "DejaVuSans.ttf";
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -10,11 +10,8 @@ namespace tr::testing {
 std::unique_ptr<GameWindow> RenderFixture::window_;
 
 void RenderFixture::SetUpTestSuite() {
-  UseHeadlessFriendlyDrivers();
-  WindowConfig config;
-  config.vsync = false;
   std::string error;
-  window_ = GameWindow::Open(config, error);
+  window_ = OpenTestWindow(error);
   ASSERT_TRUE(window_) << error;
 }
 
@@ -27,12 +24,7 @@ void RenderFixture::SetUp() {
 }
 
 Picture RenderFixture::Capture() {
-  window_->Render(engine_->world());
-  Picture picture;
-  Vec2 size = window_->screenSize();
-  picture.width = static_cast<int>(size.x);
-  picture.height = static_cast<int>(size.y);
-  window_->renderer().ReadPixels(size, picture.rgba);
+  Picture picture = RenderAndRead(*window_, engine_->world());
   window_->Present();
   return picture;
 }

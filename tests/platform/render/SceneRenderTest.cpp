@@ -160,12 +160,10 @@ namespace {
 // The shaders stay within OpenGL ES 3.0, so a phone port costs little: the
 // same scene and widgets draw the same on an ES context.
 TEST(GlesContextTest, TheSameShadersDrawOnOpenGlEs) {
-  UseHeadlessFriendlyDrivers();
   WindowConfig config;
-  config.vsync = false;
   config.preferGles = true;
   std::string error;
-  std::unique_ptr<GameWindow> window = GameWindow::Open(config, error);
+  std::unique_ptr<GameWindow> window = OpenTestWindow(error, config);
   ASSERT_TRUE(window) << error;
   if (!window->window().gles()) GTEST_SKIP() << "this driver offers no OpenGL ES 3.0 context";
   Engine engine;

@@ -176,13 +176,11 @@ namespace {
 // Layout is authored on the 1280x720 reference: another window size scales it
 // uniformly by the smaller ratio, so a 1920x1080 window draws everything at 1.5x.
 TEST(UiLayoutTest, AnyWindowSizeScalesTheReferenceLayout) {
-  UseHeadlessFriendlyDrivers();
   WindowConfig config;
   config.width = 1920;
   config.height = 1080;
-  config.vsync = false;
   std::string error;
-  std::unique_ptr<GameWindow> window = GameWindow::Open(config, error);
+  std::unique_ptr<GameWindow> window = OpenTestWindow(error, config);
   ASSERT_TRUE(window) << error;
   ASSERT_EQ(window->screenSize(), (Vec2{1920, 1080}));
   Engine engine;

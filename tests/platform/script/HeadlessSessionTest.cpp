@@ -9,6 +9,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/script/HeadlessSession.h"
 #include "tests/platform/script/ScriptTestKit.h"
+#include "tests/support/FileBytes.h"
 
 namespace scripttest {
 namespace {
@@ -23,12 +24,7 @@ class HeadlessSessionTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  static std::string Read(const std::string& path) { return testsupport::FileBytes(path); }
   int Run(tr::SessionOptions options) {
     ::testing::internal::CaptureStderr();
     int code = tr::RunHeadlessSession(options, &AddLabScenes);

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptValidator.h"
+#include "tests/support/FileBytes.h"
 
 namespace scripttest {
 namespace {
@@ -21,17 +22,10 @@ namespace fs = std::filesystem;
 
 const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // Script examples by the file name on their first line ("# scripting_x.tscript").
 std::map<std::string, std::string> DocExamples() {
   std::map<std::string, std::string> examples;
-  std::istringstream doc(ReadFile(kRoot / "docs" / "scripting.md"));
+  std::istringstream doc(testsupport::FileBytes(kRoot / "docs" / "scripting.md"));
   std::string line, block, name;
   bool inBlock = false;
   while (std::getline(doc, line)) {
@@ -57,7 +51,7 @@ TEST(ScriptingDocs, EveryExampleIsTheScenarioFileItNames) {
     ASSERT_FALSE(name.empty()) << "an example without its file name:\n" << text;
     fs::path file = kRoot / "tests" / "scenarios" / name;
     ASSERT_TRUE(fs::exists(file)) << file;
-    EXPECT_EQ(ReadFile(file), text) << name;
+    EXPECT_EQ(testsupport::FileBytes(file), text) << name;
   }
   for (const auto& entry : fs::directory_iterator(kRoot / "tests" / "scenarios")) {
     std::string name = entry.path().filename().string();

@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptValidator.h"
+#include "tests/support/FileBytes.h"
 
 namespace scripttest {
 namespace {
@@ -33,13 +34,6 @@ const char* const kTokens[] = {
     "\"(?=a)\\1\"",             "(1e39, 0, 0)",      ".",        "[0]",  "[99999999999]", "wait until ", "frames ",
     "set ",   "call ",  "expect ", "store int k ", "seed ",
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // "mutant.tscript:LINE: message"
 bool IsLocated(const std::string& error) {
@@ -102,7 +96,7 @@ class Mutator {
 TEST(ScenarioFuzz, EveryMutantIsReadAndAnsweredWithFileAndLine) {
   std::vector<std::string> seeds;
   for (const auto& entry : fs::directory_iterator(kScenarios)) {
-    if (entry.path().extension() == ".tscript") seeds.push_back(ReadFile(entry.path()));
+    if (entry.path().extension() == ".tscript") seeds.push_back(testsupport::FileBytes(entry.path()));
   }
   std::sort(seeds.begin(), seeds.end());  // directory order is not the same everywhere
   ASSERT_FALSE(seeds.empty());

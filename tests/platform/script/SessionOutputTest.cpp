@@ -18,17 +18,11 @@
 #include "platform/script/HeadlessSession.h"
 #include "platform/store/KeyValueStore.h"
 #include "tests/platform/script/ScriptTestKit.h"
+#include "tests/support/FileBytes.h"
 
 namespace scripttest {
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class SessionOutputTest : public ::testing::Test {
  protected:
@@ -76,8 +70,8 @@ TEST_F(SessionOutputTest, NoOutputMayNameTheStoreItsJournalsOrTheScript) {
   const std::string script = Write("ok.tscript", "store int coins 3\nstart\n");
   ASSERT_EQ(Run(Options(script)), 0) << errors;
   const std::string store = (Data() / tr::kStoreFileName).string();
-  const std::string storeBytes = ReadAll(store);
-  const std::string scriptBytes = ReadAll(script);
+  const std::string storeBytes = testsupport::FileBytes(store);
+  const std::string scriptBytes = testsupport::FileBytes(script);
   fs::create_hard_link(script, folder.Path() / "alias.tscript");
   for (const std::string& target : {store, store + "-wal", store + "-journal", (Data() / tr::kLogFileName).string(),
                                     script, (folder.Path() / "alias.tscript").string(),
@@ -87,8 +81,8 @@ TEST_F(SessionOutputTest, NoOutputMayNameTheStoreItsJournalsOrTheScript) {
     EXPECT_EQ(Run(options), 2) << target;
     EXPECT_NE(errors.find("refusing to write output over"), std::string::npos) << target << ": " << errors;
   }
-  EXPECT_EQ(ReadAll(store), storeBytes);
-  EXPECT_EQ(ReadAll(script), scriptBytes);
+  EXPECT_EQ(testsupport::FileBytes(store), storeBytes);
+  EXPECT_EQ(testsupport::FileBytes(script), scriptBytes);
   EXPECT_FALSE(fs::exists(store + "-journal"));
 }
 

@@ -21,19 +21,13 @@
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/testing/RawStoreFile.h"
+#include "tests/support/FileBytes.h"
 
 namespace tr {
 namespace {
 namespace fs = std::filesystem;
 using Value = KeyValueStore::Value;
 using Entries = std::vector<std::pair<std::string, Value>>;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc)
@@ -195,7 +189,7 @@ TEST_F(KeyValueStoreTest, UnwritablePlaceStillWorksForTheSession) {
     EXPECT_EQ(store.GetInt("laps"), 4);
     EXPECT_EQ(store.Path(), path);
   }
-  EXPECT_EQ(ReadBytes(blocker), "in the way");
+  EXPECT_EQ(testsupport::FileBytes(blocker), "in the way");
   EXPECT_FALSE(KeyValueStore(path).HasKey("laps"));
 }
 
@@ -212,7 +206,7 @@ void ExecRaw(const std::string& path, const char* sql) {
 }
 
 void ScribblePage(const std::string& path, int pageNumber) {
-  std::string bytes = ReadBytes(path);
+  std::string bytes = testsupport::FileBytes(path);
   // The page size is stored big-endian at offset 16 of the header.
   const auto pageSize = static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
                                                  static_cast<unsigned char>(bytes[17]));
@@ -230,7 +224,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& testCase) {
 // Renames one key in place, so the file still reads but its keys are out of
 // order: only a full integrity check notices.
 void MisorderKey(const std::string& path) {
-  std::string bytes = ReadBytes(path);
+  std::string bytes = testsupport::FileBytes(path);
   const std::size_t at = bytes.find("track/150");
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at, 5, "zzzzz");
@@ -248,7 +242,7 @@ class KeyValueStoreDamageTest : public KeyValueStoreTest, public ::testing::With
 
 TEST_P(KeyValueStoreDamageTest, DamagedFileIsMovedAsideUntouchedAndReplaced) {
   GetParam().damage(StorePath());
-  const std::string original = ReadBytes(StorePath());
+  const std::string original = testsupport::FileBytes(StorePath());
   {
     KeyValueStore store(StorePath());
     EXPECT_TRUE(store.Entries().empty());
@@ -257,7 +251,7 @@ TEST_P(KeyValueStoreDamageTest, DamagedFileIsMovedAsideUntouchedAndReplaced) {
 
   const std::vector<std::string> aside = AsideNames();
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadBytes(folder.Path() / aside[0]), original);
+  EXPECT_EQ(testsupport::FileBytes(folder.Path() / aside[0]), original);
   EXPECT_EQ(KeyValueStore(StorePath()).GetString("after"), "recovery");
   EXPECT_EQ(AsideNames(), aside) << "the fresh store was itself judged damaged";
 }
@@ -343,8 +337,8 @@ TEST_F(KeyValueStoreTest, StaleLogGoesAsideWithTheDamagedFile) {
   const std::vector<std::string> aside = AsideNames();
   ASSERT_EQ(aside.size(), 1u);
   const std::string suffix = aside[0].substr(std::string("store.db").size());
-  EXPECT_EQ(ReadBytes(StorePath() + suffix), garbage);
-  EXPECT_EQ(ReadBytes(StorePath() + "-wal" + suffix), ReadBytes(savedLog));
+  EXPECT_EQ(testsupport::FileBytes(StorePath() + suffix), garbage);
+  EXPECT_EQ(testsupport::FileBytes(StorePath() + "-wal" + suffix), testsupport::FileBytes(savedLog));
   EXPECT_EQ(KeyValueStore(StorePath()).GetString("after"), "recovery");
 }
 
@@ -366,11 +360,11 @@ TEST_F(KeyValueStoreTest, TakenAsideNamesAreNeverOverwritten) {
     if (older.count(name) == 0)
       fresh.push_back(name);
     else
-      EXPECT_EQ(ReadBytes(folder.Path() / name), older[name]);
+      EXPECT_EQ(testsupport::FileBytes(folder.Path() / name), older[name]);
   }
   ASSERT_EQ(fresh.size(), 1u);
   EXPECT_THAT(fresh[0], ::testing::MatchesRegex(R"(.*-[0-9]+-[0-9]+-[0-9]+)"));
-  EXPECT_EQ(ReadBytes(folder.Path() / fresh[0]), garbage);
+  EXPECT_EQ(testsupport::FileBytes(folder.Path() / fresh[0]), garbage);
 }
 
 TEST_F(KeyValueStoreTest, DamageIsReportedAsAWarningNamingTheCopy) {
@@ -385,7 +379,7 @@ TEST_F(KeyValueStoreTest, DamageIsReportedAsAWarningNamingTheCopy) {
 
   const std::vector<std::string> aside = AsideNames();
   ASSERT_EQ(aside.size(), 1u);
-  const std::string log = ReadBytes(logPath);
+  const std::string log = testsupport::FileBytes(logPath);
   EXPECT_THAT(log, ::testing::HasSubstr("[warning]"));
   EXPECT_THAT(log, ::testing::HasSubstr(aside[0]));
 }

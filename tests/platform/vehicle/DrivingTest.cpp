@@ -1,6 +1,7 @@
 // The AI holds its top speed, waits behind its drive gate, and the chain
 // between two cars holds while they keep pace and breaks when the rear car
 // brakes hard. The layer-8 rule lets cars and links pass through each other.
+#include "platform/physics/ChainKeeper.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,7 +126,13 @@ TEST_F(ChainDriveTest, AutopilotKeepsPaceOnceItsThrottleStartsTheAi) {
   bool started = false;
   aiDriver->driveGate = [&started] { return started; };
   tr::VehicleController::onThrottle = [&](tr::VehicleController&) { started = true; };
-  scene.Steps(750);
+  // Pulling away together opens the gap by no more than the chain's slack.
+  float widest = 0;
+  for (int i = 0; i < 750; ++i) {
+    scene.Steps(1);
+    widest = std::max(widest, chain->GetComponent<tr::ChainKeeper>()->span());
+  }
+  EXPECT_LT(widest, chain->GetComponent<tr::ChainKeeper>()->length());
   tr::VehicleController::onThrottle = nullptr;
   EXPECT_TRUE(started);
   EXPECT_GT(ai->speed, 60.0f);
@@ -138,13 +145,15 @@ TEST(LayerRuleTest, CarsAndLinksPassThroughEachOtherOnlyInChainMode) {
     VehicleScene scene;
     scene.Road(300);
     scene.physics.IgnoreLayerCollision(8, 8, chainMode);
-    tr::Object* left = scene.StaticBox("PostLeft", {-4, 0.3f, 30}, {0.2f, 0.2f, 0.2f});
-    tr::Object* right = scene.StaticBox("PostRight", {4, 0.3f, 30}, {0.2f, 0.2f, 0.2f});
+    // Posts nearer than the chain is long: it lies slack across the road, as behind a car.
+    tr::Object* left = scene.StaticBox("PostLeft", {-3, 0.3f, 30}, {0.2f, 0.2f, 0.2f});
+    tr::Object* right = scene.StaticBox("PostRight", {3, 0.3f, 30}, {0.2f, 0.2f, 0.2f});
     left->GetComponent<tr::BoxCollider>()->SetEnabled(false);
     right->GetComponent<tr::BoxCollider>()->SetEnabled(false);
     tr::Object* chain = scene.world().CreateObject("Chain");
     tr::ChainSettings settings;
     settings.breakForce = FLT_MAX;
+    settings.linkSize = {0.3f, 0.3f, 0.4f};  // thick enough that riding over them shows
     tr::ChainBuilder::Build(scene.world(), *chain, *left, *right, settings);
     tr::VehicleController* car = scene.Car("Car", {0, 1.0f, 0}, 8);
     auto* ai = Ai(car, 40);
@@ -155,8 +164,8 @@ TEST(LayerRuleTest, CarsAndLinksPassThroughEachOtherOnlyInChainMode) {
       highest = std::max(highest, car->transform().position().y);
       return car->transform().position().z > 45;
     }));
-    if (chainMode) EXPECT_LT(highest - restHeight, 0.03f) << "wheels and body ignore the links";
-    else EXPECT_GT(highest - restHeight, 0.05f) << "the wheels ride over the links";
+    if (chainMode) EXPECT_LT(highest - restHeight, 0.01f) << "wheels and body ignore the links";
+    else EXPECT_GT(highest - restHeight, 0.03f) << "the wheels ride over the links";
     // A loose link dropped on the roof rests there only when the pair collides.
     car->canControl = false;
     car->SetSpeed(0);

@@ -39,11 +39,8 @@ namespace {
 class GameScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseHeadlessFriendlyDrivers();
-    WindowConfig config;
-    config.vsync = false;
     std::string error;
-    window_ = GameWindow::Open(config, error);
+    window_ = OpenTestWindow(error);
     ASSERT_TRUE(window_) << error;
     store_ = std::make_unique<KeyValueStore>((data_.Path() / "progress.sqlite").string());
     services_ = MakeRecordingServices();
@@ -73,12 +70,7 @@ class GameScreenshotTest : public ::testing::Test {
     }
   }
   Picture Capture() {
-    window_->Render(engine_->world());
-    Picture picture;
-    Vec2 size = window_->screenSize();
-    picture.width = static_cast<int>(size.x);
-    picture.height = static_cast<int>(size.y);
-    window_->renderer().ReadPixels(size, picture.rgba);
+    Picture picture = RenderAndRead(*window_, engine_->world());
     std::filesystem::path saved = std::filesystem::temp_directory_path() / (engine_->scenes().ActiveSceneName() + ".png");
     WritePng(saved.string(), picture.width, picture.height, picture.rgba);
     RecordProperty("screenshot", saved.string());

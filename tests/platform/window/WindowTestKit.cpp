@@ -8,6 +8,22 @@
 
 namespace tr::testing {
 
+Picture RenderAndRead(GameWindow& window, World& world) {
+  window.Render(world);
+  Picture picture;
+  Vec2 size = window.screenSize();
+  picture.width = static_cast<int>(size.x);
+  picture.height = static_cast<int>(size.y);
+  window.renderer().ReadPixels(size, picture.rgba);
+  return picture;
+}
+
+std::unique_ptr<GameWindow> OpenTestWindow(std::string& error, WindowConfig config) {
+  UseHeadlessFriendlyDrivers();
+  config.vsync = false;
+  return GameWindow::Open(config, error);
+}
+
 Picture LoadPng(const std::filesystem::path& path) {
   Picture picture;
   int channels = 0;

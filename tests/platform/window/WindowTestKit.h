@@ -4,8 +4,11 @@
 // always goes to SDL's dummy device, so the tests run on any CI machine.
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/window/GameWindow.h"
 
 namespace tr::testing {
 
@@ -14,6 +17,9 @@ inline void UseHeadlessFriendlyDrivers() {
   if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
+
+// A window on those drivers, never waiting for vsync; null with the reason in `error`.
+std::unique_ptr<GameWindow> OpenTestWindow(std::string& error, WindowConfig config = {});
 
 // A decoded screenshot: RGBA rows from the top.
 struct Picture {
@@ -24,6 +30,8 @@ struct Picture {
 };
 
 Picture LoadPng(const std::filesystem::path& path);
+// Draws the world into the window and reads the frame back, before it is presented.
+Picture RenderAndRead(GameWindow& window, World& world);
 
 // Rec. 601 luma of a pixel, 0..1.
 float LumaAt(const Picture& picture, int x, int y);

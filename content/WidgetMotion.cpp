@@ -1,0 +1,58 @@
+#include "content/WidgetMotion.h"
+
+#include "content/WidgetKit.h"
+#include "game/menus/FadeIn.h"
+#include "game/menus/MoveUI.h"
+#include "game/menus/ScaleUI.h"
+#include "platform/core/Easing.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace content::levelui {
+
+namespace {
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kPopSeconds = 0.3f;
+constexpr float kBetweenPops = 0.08f;
+constexpr float kFadeFromBlack = 0.8f;
+
+void CollectButtons(tr::Object& object, const tr::Object* skip, std::vector<tr::Object*>& out) {
+  for (tr::Object* child : object.children()) {
+    if (child == skip) continue;
+    if (child->GetComponent<tr::Button>()) out.push_back(child);
+    else CollectButtons(*child, skip, out);
+  }
+}
+}  // namespace
+
+void SlideInBanner(tr::Object& banner) {
+  auto* move = banner.AddComponent<MoveUI>();
+  move->top_UI.push_back(&banner);
+  move->time = kSlideSeconds;
+  move->delay = 0;
+  move->easeEffect = tr::Ease::OutQuad;
+}
+
+void PopIn(tr::Object& holder, const std::vector<tr::Object*>& widgets) {
+  if (widgets.empty()) return;
+  auto* pop = holder.AddComponent<ScaleUI>();
+  pop->buttons = widgets;
+  pop->time = kPopSeconds;
+  pop->delay = 0;
+  pop->buttonQueDelay = kBetweenPops;
+}
+
+std::vector<tr::Object*> ButtonsBelow(tr::Object& root, const tr::Object* skip) {
+  std::vector<tr::Object*> buttons;
+  CollectButtons(root, skip, buttons);
+  return buttons;
+}
+
+void FadeFromBlack(tr::World& world, tr::Object& canvas) {
+  tr::Image* cover = Panel(world, canvas, "FadeFromBlack", Fill(), tr::Color::Black());
+  cover->raycastTarget = false;
+  cover->gameObject().AddComponent<FadeIn>()->fadeInTime = kFadeFromBlack;
+}
+
+}  // namespace content::levelui

@@ -1,0 +1,118 @@
+#include "platform/render/ShadowPass.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "platform/render/Shaders.h"
+
+namespace tr {
+
+namespace {
+
+// Light space to map space: -1..1 becomes 0..1 on every axis.
+Mat4 ToMap() {
+  Mat4 m;
+  m.m[0] = m.m[5] = m.m[10] = 0.5f;
+  m.m[12] = m.m[13] = m.m[14] = 0.5f;
+  return m;
+}
+
+Mat4 Orthographic(float reach, float depth) {
+  Mat4 p;
+  p.m[0] = 1.0f / reach;
+  p.m[5] = 1.0f / reach;
+  p.m[10] = 2.0f / depth;
+  p.m[14] = -1.0f;
+  return p;
+}
+
+}  // namespace
+
+ShadowPass::~ShadowPass() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depth_) glDeleteTextures(1, &depth_);
+}
+
+bool ShadowPass::Init(bool gles, std::string& error) {
+  if (!program_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles, error)) return false;
+  model_ = program_.Uniform("uModel");
+  viewProjection_ = program_.Uniform("uViewProjection");
+  glGenTextures(1, &depth_);
+  glBindTexture(GL_TEXTURE_2D, depth_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) error = "the shadow map's framebuffer is incomplete";
+  return complete;
+}
+
+bool ShadowPass::Begin(Vec3 focus, Vec3 sunDirection) {
+  Vec3 dir = sunDirection.Normalized();
+  if (dir.SqrLength() < 0.5f) return false;
+  Quat facing = Quat::LookRotation(dir, std::abs(dir.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
+  // Whole texels in the sun's view, so a moving camera does not make the edges shimmer.
+  Vec3 local = facing.Inverse() * focus;
+  float texel = 2 * kReach / kSize;
+  local.x = std::round(local.x / texel) * texel;
+  local.y = std::round(local.y / texel) * texel;
+  Vec3 centre = facing * local;
+  Mat4 view = Mat4::TRS(centre - dir * (kDepth * 0.5f), facing, Vec3::One()).InverseAffine();
+  lightViewProjection_ = Orthographic(kReach, kDepth) * view;
+  shadowMatrix_ = ToMap() * lightViewProjection_;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, kSize, kSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // A texel of border stays clear, so what lies past the box is lit, not smeared.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, kSize - 2, kSize - 2);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);  // thin props (signs, fences) cast from both sides
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  program_.Use();
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, lightViewProjection_.m);
+  return true;
+}
+
+void ShadowPass::SetModel(const Mat4& model) const { glUniformMatrix4fv(model_, 1, GL_FALSE, model.m); }
+
+void ShadowPass::End(int x, int y, int width, int height) {
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(x, y, width, height);
+  glScissor(x, y, width, height);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, depth_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void ShadowPass::ClearToLit() {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  shadowMatrix_ = Mat4();
+  shadowMatrix_.m[14] = 0.5f;  // every point lands mid-depth in a clear map: lit
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, depth_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace tr

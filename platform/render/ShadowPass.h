@@ -1,0 +1,47 @@
+#pragma once
+// The sun's shadow map: before a camera's scene is drawn, every shadow
+// caster near what the camera looks at is drawn into a depth picture seen
+// from the sun, and the mesh shader compares each pixel with it. The box the
+// map covers follows the camera in whole texels, so shadows do not crawl as
+// the camera moves. Without a sun the map is cleared and nothing is shadowed.
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/GlProgram.h"
+
+namespace tr {
+
+class ShadowPass {
+ public:
+  static constexpr int kSize = 1024;     // texels a side
+  static constexpr float kReach = 36;    // metres from the box's centre to its sides
+  static constexpr float kDepth = 160;   // metres of the box along the sun's rays
+
+  ShadowPass() = default;
+  ~ShadowPass();
+  ShadowPass(const ShadowPass&) = delete;
+  ShadowPass& operator=(const ShadowPass&) = delete;
+
+  bool Init(bool gles, std::string& error);
+  // Sets up drawing casters into the map for a box around `focus`; returns false with no sun.
+  bool Begin(Vec3 focus, Vec3 sunDirection);
+  // One caster (its mesh's vertex array must be bound by the caller).
+  void SetModel(const Mat4& model) const;
+  // Back to the screen; the map is bound to texture unit 1 for the mesh pass.
+  void End(int viewportX, int viewportY, int viewportWidth, int viewportHeight);
+  // Clears the map so nothing is shadowed (cameras without a sun, minimaps).
+  void ClearToLit();
+  // World to map coordinates (0..1 and depth), for the mesh shader.
+  const Mat4& shadowMatrix() const { return shadowMatrix_; }
+  const Mat4& lightViewProjection() const { return lightViewProjection_; }
+  unsigned texture() const { return depth_; }
+
+ private:
+  GlProgram program_;
+  int model_ = -1, viewProjection_ = -1;
+  unsigned framebuffer_ = 0, depth_ = 0;
+  Mat4 lightViewProjection_;
+  Mat4 shadowMatrix_;
+};
+
+}  // namespace tr
