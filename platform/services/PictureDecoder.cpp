@@ -8,9 +8,26 @@
 
 namespace tr {
 
+namespace {
+
+// Advert pictures come off the network: only the formats a server sends for
+// them are handed to the decoder. Its rarer readers (PNM, PSD, HDR, PIC, TGA)
+// are not hardened against hostile input; a PNM header once crashed it.
+bool IsPngOrJpeg(std::string_view bytes) {
+  static constexpr std::string_view kPng{"\x89PNG\r\n\x1a\n", 8};
+  static constexpr std::string_view kJpeg{"\xff\xd8\xff", 3};
+  return bytes.substr(0, kPng.size()) == kPng || bytes.substr(0, kJpeg.size()) == kJpeg;
+}
+
+}  // namespace
+
 bool DecodePicture(std::string_view bytes, Sprite& out, std::string& error) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     error = "no picture data";
+    return false;
+  }
+  if (!IsPngOrJpeg(bytes)) {
+    error = "not a PNG or JPEG picture";
     return false;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());

@@ -46,6 +46,19 @@ TEST(PictureDecoderTest, DecodesAPictureAndRefusesOversizedOrBrokenOnes) {
   EXPECT_TRUE(untouched.pixels.empty());
 }
 
+// Found by the picture fuzzer: a PNM header crashed the decoder. Only PNG and
+// JPEG, what advert servers send, reach it; every other format is refused.
+TEST(PictureDecoderTest, RefusesFormatsOtherThanPngAndJpeg) {
+  Sprite untouched("other");
+  std::string error;
+  for (std::string bytes : {std::string("P515\r515\r51515)55%5)55151"), std::string("P6 2 2 255\n") + std::string(12, '\x7f'),
+                            std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13), std::string("BM") + std::string(60, '\0')}) {
+    EXPECT_FALSE(DecodePicture(bytes, untouched, error)) << bytes;
+    EXPECT_EQ(error, "not a PNG or JPEG picture");
+  }
+  EXPECT_TRUE(untouched.pixels.empty());
+}
+
 TEST(XmlDocumentTest, SelectsAttributesByElementPath) {
   std::string error;
   auto document = XmlDocument::LoadText(
