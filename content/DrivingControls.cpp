@@ -11,11 +11,13 @@
 #include "game/camera_controls/GearSelector.h"
 #include "game/camera_controls/KeyboardDriving.h"
 #include "game/camera_controls/MobileControls.h"
+#include "game/camera_controls/OnScreenControlsAside.h"
 #include "game/camera_controls/SteeringWheel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Asset.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -120,6 +122,17 @@ void BuildSettingsPopup(tr::World& world, tr::Object& controls, MobileControls& 
   popup->SetActive(false);
 }
 
+void StepAsideForKeys(tr::Object& controlsRoot, const MobileControls& mobile) {
+  auto* aside = controlsRoot.AddComponent<OnScreenControlsAside>();
+  for (tr::Object* widget : {mobile.SteerControl, mobile.ButtonControl, &mobile.gasPedal->gameObject(),
+                             &mobile.brakePedal->gameObject(), &mobile.handbrakeButton->gameObject(),
+                             &mobile.boostButton->gameObject(), &mobile.gearSlider->gameObject()}) {
+    if (!widget) continue;
+    tr::CanvasGroup* group = widget->GetComponent<tr::CanvasGroup>();
+    aside->controls.push_back(group ? group : widget->AddComponent<tr::CanvasGroup>());
+  }
+}
+
 }  // namespace
 
 void BuildDrivingControls(tr::World& world, tr::Object& controlsRoot) {
@@ -135,6 +148,7 @@ void BuildDrivingControls(tr::World& world, tr::Object& controlsRoot) {
   mobile->boostButton = HeldButton(world, controlsRoot, "Boost", "BOOST", At(kBottomRight, {-110, 340}, {150, 90}), kPedal);
   mobile->gearSlider = BuildGearSlider(world, controlsRoot);
   BuildSettingsPopup(world, controlsRoot, *mobile);
+  StepAsideForKeys(controlsRoot, *mobile);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "game/ads/AdScript.h"
 #include "game/ads/RewardedVideoHandler.h"
 #include "game/ads/ZorvaneXMLReader.h"
+#include "game/menus/LoadingBar.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -18,13 +19,28 @@ namespace {
 
 using levelui::At;
 
-// A full-screen backdrop with the title and a loading line.
+// A track with a bright fill over it, under the loading line.
+void BuildLoadingBar(tr::World& world, tr::Object& page) {
+  tr::Image* track = levelui::Panel(world, page, "LoadingBar", At({0.5f, 0.25f}, {0, -60}, {600, 22}),
+                                    {0.16f, 0.19f, 0.27f, 1});
+  track->raycastTarget = false;
+  tr::Image* fill = levelui::Panel(world, track->gameObject(), "Fill", levelui::Fill(), levelui::kAccent);
+  fill->raycastTarget = false;
+  fill->type = tr::ImageType::Filled;
+  fill->fillMethod = tr::FillMethod::Horizontal;
+  auto* bar = track->gameObject().AddComponent<LoadingBar>();
+  bar->fill = fill;
+  bar->expectedSeconds = ZorvaneXMLReader::kMenuSceneDelay + 1;
+}
+
+// A full-screen backdrop with the title, a loading line and a progress bar.
 tr::Object* BuildLoadingPage(tr::World& world, tr::Object& canvas) {
   tr::Image* page = levelui::Panel(world, canvas, "LoadingPage", levelui::Fill(), {0.06f, 0.08f, 0.14f, 1});
   tr::Text* title = levelui::Label(world, page->gameObject(), "Title", "TETHER RUSH",
                                    At({0.5f, 0.6f}, {0, 0}, {900, 140}), 96, {1, 0.84f, 0.25f, 1});
   title->alignment = tr::TextAnchor::MiddleCenter;
   levelui::Label(world, page->gameObject(), "LoadingText", "Loading...", At({0.5f, 0.25f}, {0, 0}, {600, 60}), 36);
+  BuildLoadingBar(world, page->gameObject());
   return &page->gameObject();
 }
 

@@ -3,6 +3,7 @@
 #include "content/WidgetKit.h"
 #include "content/look/UiPictures.h"
 #include "content/level/LevelUiParts.h"
+#include "game/level/CheckpointBanner.h"
 #include "game/level/GameManager.h"
 #include "game/level/LCEffect.h"
 #include "game/menus/CrossFade.h"
@@ -46,10 +47,21 @@ void BuildCelebration(tr::World& world, tr::Object& canvas) {
   }
 }
 
+// Under the HUD's top row, clear of the car, and never in the way of a tap.
+void BuildCheckpointBanner(tr::World& world, tr::Object& canvas) {
+  tr::Object* holder = Group(world, canvas, "CheckpointBanner", Fill());
+  tr::Image* card = Panel(world, *holder, "CheckpointCard", At({0.5f, 1}, {0, -170}, {420, 70}), {0, 0, 0, 0.55f});
+  card->raycastTarget = false;
+  Label(world, card->gameObject(), "CheckpointText", CheckpointBanner::kCaption, Fill(), 40, kAccent);
+  holder->AddComponent<CheckpointBanner>()->banner = &card->gameObject();
+  card->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void BuildOverlays(tr::World& world, tr::Object& canvas, GameManager& level) {
   BuildCelebration(world, canvas);
+  BuildCheckpointBanner(world, canvas);
   tr::Image* loading = Panel(world, canvas, "Loading", Fill(), tr::Color::Black());
   Label(world, loading->gameObject(), "LoadingText", "Loading...", At({0.5f, 0.5f}, {0, 0}, {500, 80}), 44);
   level.loading = &loading->gameObject();  // hidden by the level controller when it is created

@@ -5,6 +5,7 @@
 #include "content/VehicleCatalog.h"
 #include "content/WidgetKit.h"
 #include "content/look/UiPictures.h"
+#include "content/menu/MenuPages.h"
 #include "content/menu/MenuSolid.h"
 #include "game/camera_controls/UIInputHandler.h"
 #include "game/menus/Upgrade.h"
@@ -134,6 +135,12 @@ void BuildLabels(tr::World& world, tr::Object& page, Upgrade& garage) {
   garage.truckChassisTxt = Stat(world, stats, "GRIP", -170);
   tr::Object& price = Panel(world, page, "PricePanel", At({0.5f, 0}, {0, 150}, {260, 50}), kCard)->gameObject();
   garage.priceText = Label(world, price, "Price", "0", Fill(), 30);
+  garage.pricePanel = &price;
+  tr::Image* notice = Panel(world, page, "ShortOfCoins", At({0.5f, 0}, {0, 215}, {380, 56}), {0.55f, 0.08f, 0.08f, 0.92f});
+  notice->raycastTarget = false;
+  Label(world, notice->gameObject(), "ShortOfCoinsText", "NOT ENOUGH COINS", Fill(), 28);
+  notice->gameObject().SetActive(false);
+  garage.shortOfCoins = &notice->gameObject();
 }
 
 void BuildButtons(tr::World& world, tr::Object& page, Upgrade& garage, UIInputHandler& dispatcher) {
@@ -173,6 +180,7 @@ tr::Object* BuildGaragePage(tr::World& world, tr::Object& pagesRoot) {
   auto* dispatcher = page->AddComponent<UIInputHandler>();
   BuildEnvironment(world, *garage);
   BuildLabels(world, *page, *garage);
+  menu::ModeBadge(world, *page);
   BuildButtons(world, *page, *garage, *dispatcher);
   BuildHandHint(world, *page);
   garage->loading = BuildLoading(world, *page);

@@ -115,6 +115,7 @@ tr::Object* BuildLevelSelectionPage(tr::World& world, tr::Object& pagesRoot, tr:
   tr::Object* page = PageRoot(world, pagesRoot, "LevelSelectionPage", "SELECT LEVEL", true);
   auto* levels = page->AddComponent<LevelSelection>();
   levels->totalCoinText = CoinBadge(world, *page);
+  ModeBadge(world, *page);
   levels->loading = loading;
   BuildStrip(world, *page, *levels);
   BuildTurnObjects(world, *page, *levels);

@@ -86,7 +86,10 @@ tr::Object* BuildExitPage(tr::World& world, tr::Object& canvas) {
     if (std::string(choice.operation) == "RateUs") engagement::GuardRateButton(*button);
   }
   if (tr::Object* advert = card.Find("ExitAd")) {
-    advert->GetComponent<tr::Image>()->sprite = tr::AssetLibrary::Get().Picture("exit_ad");
+    page->advertImage = advert->GetComponent<tr::Image>();
+    page->advertImage->sprite = tr::AssetLibrary::Get().Picture("exit_ad");
+    page->standbyCaption = &levelui::Label(world, *advert, "StandbyCaption", "MORE GREAT GAMES: TAP TO SEE",
+                                           levelui::Fill(), 30)->gameObject();
   }
   return &overlay->gameObject();
 }

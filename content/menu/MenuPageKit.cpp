@@ -2,6 +2,7 @@
 #include "content/look/UiPictures.h"
 #include "content/menu/MenuPages.h"
 #include "content/WidgetMotion.h"
+#include "game/menus/ModeLabel.h"
 #include "platform/core/Asset.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -38,6 +39,16 @@ tr::Text* CoinBadge(tr::World& world, tr::Object& page) {
   coin->raycastTarget = false;
   return levelui::Label(world, badge->gameObject(), "Coins", "0", levelui::At({0.5f, 0.5f}, {24, 0}, {160, 56}),
                         kCoinSize);
+}
+
+tr::Text* ModeBadge(tr::World& world, tr::Object& page) {
+  tr::Image* badge =
+      levelui::Panel(world, page, "ModeBadge", levelui::At({0, 1}, {150, -50}, {260, 56}), levelui::kCard);
+  badge->raycastTarget = false;
+  tr::Text* label = levelui::Label(world, badge->gameObject(), "Mode", ModeLabel::kWithChain, levelui::Fill(), 26,
+                                   levelui::kAccent);
+  badge->gameObject().AddComponent<ModeLabel>()->label = label;
+  return label;
 }
 
 void Bind(tr::Button& button, tr::Component* target, const char* operation, tr::Value argument) {

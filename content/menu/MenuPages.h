@@ -28,6 +28,8 @@ tr::Object* BuildExitPage(tr::World& world, tr::Object& canvas);
 // `backdrop`: an opaque screen under the page, for pages that open over the garage.
 tr::Object* PageRoot(tr::World& world, tr::Object& parent, const char* name, const char* title, bool backdrop = false);
 tr::Text* CoinBadge(tr::World& world, tr::Object& page);
+// Top left: the mode being played, read each time the page shows.
+tr::Text* ModeBadge(tr::World& world, tr::Object& page);
 // Wires a click of the button to an operation, by name, with its argument.
 void Bind(tr::Button& button, tr::Component* target, const char* operation, tr::Value argument = {});
 

@@ -60,6 +60,7 @@ tr::Object* BuildSettingsPage(tr::World& world, tr::Object& pagesRoot) {
   std::vector<tr::Button*> buttons = AddNamedButtons(world, *page, *page, kSettingsButtons);
   engagement::GuardRateButton(*buttons[kSettingsRateButton]);
   settings->soundBtn = buttons.front()->gameObject().GetComponent<tr::Image>();
+  settings->soundCaption = buttons.front()->gameObject().GetComponentInChildren<tr::Text>();
   return page;
 }
 

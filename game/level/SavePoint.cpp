@@ -1,5 +1,6 @@
 #include "game/level/SavePoint.h"
 
+#include "game/level/CheckpointBanner.h"
 #include "game/level/LevelData.h"
 #include "game/level/SavePointHandler.h"
 #include "game/level/SceneActions.h"
@@ -53,6 +54,7 @@ void SavePoint::Collect() {
   if (LevelData::_instance) timeWhenSavepointCollected = LevelData::_instance->timeToReach;
   SavePointFly();
   SceneActions::PlaySound(SceneActions::kSoundSavePoint);
+  CheckpointBanner::Announce();
 }
 
 TR_REGISTER(SavePoint, tr::Component) {

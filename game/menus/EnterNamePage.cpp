@@ -21,6 +21,12 @@ void EnterNamePage::Awake() {
   if (errorMsg && errorMsg->activeSelf()) errorMsg->SetActive(false);
 }
 
+void EnterNamePage::Update() {
+  if (errorMsg && errorMsg->activeSelf() && nameField && !nameField->text().empty()) {
+    MenuSteps::SetShown(errorMsg, false);
+  }
+}
+
 void EnterNamePage::ContinueButtonClicked() {
   if (!nameField || nameField->text().empty()) {
     MenuSteps::SetShown(errorMsg, true);

@@ -27,4 +27,6 @@ class EnterNamePage : public tr::Component {
   void ContinueButtonClicked();
 
   void Awake() override;
+  // The error is about an empty field: it goes as soon as anything is typed.
+  void Update() override;
 };

@@ -5,13 +5,27 @@
 #include "game/menus/MenuSteps.h"
 #include "platform/core/Register.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/services/Services.h"
 
 ExitPage* ExitPage::_instance = nullptr;
 
 void ExitPage::Awake() { _instance = this; }
 
-void ExitPage::OnEnable() { tr::Time::SetTimeScale(0); }
+void ExitPage::OnEnable() {
+  tr::Time::SetTimeScale(0);
+  ShowAdvertOrStandby();
+}
+
+// A download can land while the page is up.
+void ExitPage::Update() { ShowAdvertOrStandby(); }
+
+void ExitPage::ShowAdvertOrStandby() const {
+  if (!advertImage) return;
+  if (!advertImage->sprite && AdScript::_instance) advertImage->sprite = AdScript::_instance->dummyExitAd;
+  bool drawn = advertImage->sprite && !advertImage->sprite->pixels.empty();
+  MenuSteps::SetShown(standbyCaption, !drawn);
+}
 
 // Whatever speed the game ran at before, it comes back at normal speed.
 void ExitPage::OnDisable() { tr::Time::SetTimeScale(1); }
@@ -38,6 +52,8 @@ void ExitPage::ExitGameLink() {
 }
 
 TR_REGISTER(ExitPage, tr::Component) {
+  r.Field("advertImage", &ExitPage::advertImage);
+  r.Field("standbyCaption", &ExitPage::standbyCaption);
   r.Instance(&ExitPage::_instance);
   r.Field("developerPageLink", &ExitPage::developerPageLink);
   r.Op("Yes", &ExitPage::Yes);

@@ -6,11 +6,20 @@
 
 #include "platform/core/Component.h"
 
+namespace tr {
+class Image;
+}
+
 class ExitPage : public tr::Component {
   TR_COMPONENT(ExitPage)
 
  public:
   static ExitPage* _instance;
+
+  // Until a downloaded advert arrives the slot holds the stand-by picture,
+  // which has no pixels of its own: a caption then says what the slot opens.
+  tr::Image* advertImage = nullptr;
+  tr::Object* standbyCaption = nullptr;
 
   std::string developerPageLink = "https://play.google.com/store/apps/developer?id=Tether+Rush+Games";
 
@@ -23,4 +32,8 @@ class ExitPage : public tr::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
+
+ private:
+  void ShowAdvertOrStandby() const;
 };

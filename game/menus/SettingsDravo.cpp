@@ -28,6 +28,7 @@ void SettingsDravo::CheckSound() {
   }
   bool on = soundValue == 1;
   if (soundBtn) soundBtn->sprite = on ? soundOn : soundOff;
+  if (soundCaption) soundCaption->text = on ? kSoundOnCaption : kSoundOffCaption;
   tr::AudioListener::SetVolume(on ? 1.0f : 0.0f);
   soundValue = on ? 0 : 1;
 }
@@ -39,6 +40,7 @@ TR_REGISTER(SettingsDravo, tr::Component) {
   r.Field("coinsText", &SettingsDravo::coinsText);
   r.Field("soundValue", &SettingsDravo::soundValue);
   r.Field("soundBtn", &SettingsDravo::soundBtn);
+  r.Field("soundCaption", &SettingsDravo::soundCaption);
   r.Field("soundOn", &SettingsDravo::soundOn);
   r.Field("soundOff", &SettingsDravo::soundOff);
   r.Op("CheckSound", &SettingsDravo::CheckSound);

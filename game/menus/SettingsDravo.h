@@ -15,10 +15,13 @@ class SettingsDravo : public tr::Component {
 
  public:
   static SettingsDravo* _instance;
+  static constexpr const char* kSoundOnCaption = "SOUND: ON";
+  static constexpr const char* kSoundOffCaption = "SOUND: OFF";
 
   tr::Text* coinsText = nullptr;
   int soundValue = 1;  // what the next toggle applies: 1 switches sound on, 0 off
   tr::Image* soundBtn = nullptr;
+  tr::Text* soundCaption = nullptr;  // says ON or OFF: the picture's colour alone is easy to miss
   const tr::Sprite* soundOn = nullptr;
   const tr::Sprite* soundOff = nullptr;
 

@@ -119,6 +119,7 @@ void Upgrade::CarUnlockCheck(int index) {
   bool owned = GameEnum::IsVehicleOwned(vehiclePurchasedStr, index);
   MenuSteps::SetShown(selectBtn, owned);
   MenuSteps::SetShown(buyBtn, !owned);
+  MenuSteps::SetShown(pricePanel, !owned);
 }
 
 // The name follows the stand even when the editor left the stat lists empty.
@@ -137,6 +138,7 @@ void Upgrade::CheckAllOwnedButtons() {
   MenuSteps::SetShown(ShareBtn, false);
   MenuSteps::SetShown(buyBtn, false);
   MenuSteps::SetShown(selectBtn, true);
+  MenuSteps::SetShown(pricePanel, false);
 }
 
 void Upgrade::NextClick() {
@@ -217,7 +219,10 @@ void Upgrade::BuyClick(int index) {
   if (GameEnum::IsVehicleOwned(tr::Store().GetString(GameEnum::vehiclePurchased), index)) return;
   int price = index == carIndex ? vehicleCost : kNotForSale;
   if (index != carIndex) tr::Log::Warn("only the vehicle on the stand can be bought");
-  if (totalCoins < price) return;
+  if (totalCoins < price) {
+    ShowShortOfCoins();
+    return;
+  }
   bool bought = Purchase(index, price);
   vehiclePurchasedStr = tr::Store().GetString(GameEnum::vehiclePurchased);
   totalCoins = tr::Store().GetInt(GameEnum::totalCoins);
@@ -246,6 +251,15 @@ bool Upgrade::Purchase(int index, int price) {
   });
 }
 
+void Upgrade::ShowShortOfCoins() {
+  if (!shortOfCoins) return;
+  MenuSteps::SetShown(shortOfCoins, true);
+  CancelInvoke("HideShortOfCoins");
+  Invoke("HideShortOfCoins", kShortOfCoinsSeconds);
+}
+
+void Upgrade::HideShortOfCoins() { MenuSteps::SetShown(shortOfCoins, false); }
+
 void Upgrade::SelectClick() {
   MenuSteps::PlaySound(MenuSteps::kSoundStep);
   if (PageHandler::_instance) PageHandler::_instance->Open_LevelSelection();
@@ -264,6 +278,8 @@ TR_REGISTER(Upgrade, tr::Component) {
   r.Field("ShareBtn", &Upgrade::ShareBtn);
   r.Field("loading", &Upgrade::loading);
   r.Field("priceText", &Upgrade::priceText);
+  r.Field("pricePanel", &Upgrade::pricePanel);
+  r.Field("shortOfCoins", &Upgrade::shortOfCoins);
   r.Field("totalCoinsText", &Upgrade::totalCoinsText);
   r.Field("currentCarDisplayTxt", &Upgrade::currentCarDisplayTxt);
   r.Field("truckPowerTxt", &Upgrade::truckPowerTxt);
@@ -291,6 +307,7 @@ TR_REGISTER(Upgrade, tr::Component) {
   r.Op("NextClick", &Upgrade::NextClick);
   r.Op("PreviousClick", &Upgrade::PreviousClick);
   r.Op("BuyClick", &Upgrade::BuyClick);
+  r.Op("HideShortOfCoins", &Upgrade::HideShortOfCoins);
   r.Op("SelectClick", &Upgrade::SelectClick);
   r.Op("ShareClick", &Upgrade::ShareClick);
   r.Op("UpdateCoinText", &Upgrade::UpdateCoinText);

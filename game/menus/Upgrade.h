@@ -32,6 +32,8 @@ class Upgrade : public tr::Component {
   tr::Object* ShareBtn = nullptr;  // never shown in the garage
   tr::Object* loading = nullptr;
   tr::Text* priceText = nullptr;
+  tr::Object* pricePanel = nullptr;     // hidden for an owned vehicle: there is nothing left to pay
+  tr::Object* shortOfCoins = nullptr;   // a brief notice when BUY asks for more than the balance
   tr::Text* totalCoinsText = nullptr;
   tr::Text* currentCarDisplayTxt = nullptr;  // "6/30"
   tr::Text* truckPowerTxt = nullptr;
@@ -57,12 +59,14 @@ class Upgrade : public tr::Component {
   static constexpr std::array<int, 9> zoomOutIndexArray{6, 7, 9, 10, 14, 19, 23, 27, 30};
   static constexpr tr::Ease effectType = tr::Ease::InQuint;
   static constexpr float time = 0.8f;  // seconds of each camera tween
+  static constexpr float kShortOfCoinsSeconds = 1.5f;  // how long the notice stays
   static constexpr float kStandRestY = -463;  // local y of the stand at rest
   static constexpr float kStandDipY = -500;   // local y at the bottom of its dip between vehicles
 
   void NextClick();
   void PreviousClick();
   void BuyClick(int index);
+  void HideShortOfCoins();
   void SelectClick();
   void ShareClick();
   void UpdateCoinText();
@@ -79,6 +83,7 @@ class Upgrade : public tr::Component {
   void OnDisable() override;
 
  private:
+  void ShowShortOfCoins();
   bool Purchase(int index, int price);  // one store transaction; false when nothing landed
   int CarCount() const { return static_cast<int>(myCars.size()); }
   void ShowCar(int index, bool shown) const;

@@ -12,6 +12,7 @@
 #include "game/engagement/PrivacyPolicy.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/Menu.h"
+#include "game/menus/ModeLabel.h"
 #include "game/menus/PageHandler.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace menutest {
 namespace {
@@ -159,6 +161,22 @@ TEST_F(MenuSceneTest, EveryPagesButtonsFitTheScreenAndKeepApart) {
                                                     << " at " << screen.x << "x" << screen.y;
         }
       }
+    }
+  }
+}
+
+// The garage and the level selection both name the mode chosen on the main
+// menu, read afresh each time they show.
+TEST_F(MenuSceneTest, TheGarageAndTheLevelPagesNameTheModeBeingPlayed) {
+  for (tr::Object* page : {handler->upgradePage, handler->levelSelectionPage}) {
+    ModeLabel* mode = page->GetComponentInChildren<ModeLabel>(true);
+    ASSERT_NE(mode, nullptr) << page->name;
+    ASSERT_NE(mode->label, nullptr) << page->name;
+    for (bool withoutChain : {false, true, false}) {
+      Menu::playWithoutChain = withoutChain;
+      page->SetActive(true);
+      EXPECT_EQ(mode->label->text, withoutChain ? "WITHOUT CHAIN" : "CHAIN MODE") << page->name;
+      page->SetActive(false);
     }
   }
 }

@@ -2,6 +2,7 @@
 // continue then puts the vehicle back on it with that time.
 #include <gtest/gtest.h>
 
+#include "game/level/CheckpointBanner.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/SavePoint.h"
@@ -43,6 +44,21 @@ TEST_F(SavePointTest, IsCollectedOnceWithTheTimeLeft) {
   DriveThrough("SavePoint1");
   EXPECT_FLOAT_EQ(SavePoint::timeWhenSavepointCollected, 42);
   EXPECT_EQ(LevelFixture::Sounds(kSoundSavePoint), 1);
+}
+
+// The player sees the save point taken, for a moment, once per save point.
+TEST_F(SavePointTest, CollectingShowsTheCheckpointBannerForAMoment) {
+  ASSERT_NE(CheckpointBanner::_instance, nullptr);
+  tr::Object* banner = CheckpointBanner::_instance->banner;
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->activeInHierarchy());
+  DriveThrough("SavePoint1");
+  EXPECT_TRUE(banner->activeInHierarchy());
+  level.Frames(static_cast<int>(CheckpointBanner::kShownSeconds * 60) + 5);
+  EXPECT_FALSE(banner->activeInHierarchy());
+  DriveThrough("SavePointHandler");
+  DriveThrough("SavePoint1");  // already taken: no second banner
+  EXPECT_FALSE(banner->activeInHierarchy());
 }
 
 TEST_F(SavePointTest, TheLastOneCollectedIsTheRespawnEvenOutOfOrder) {

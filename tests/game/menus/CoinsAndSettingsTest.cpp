@@ -88,6 +88,16 @@ TEST_F(SettingsTest, FirstShowingTurnsSoundOnAndEachPressFlipsIt) {
   EXPECT_EQ(Volumes(), (std::vector<double>{1, 0, 1}));
 }
 
+// The switch says in words what its colour shows.
+TEST_F(SettingsTest, TheSoundSwitchSaysOnOrOff) {
+  rig.handler->Open_Settings();
+  EXPECT_EQ(rig.settings->soundCaption->text, "SOUND: ON");
+  rig.settings->CheckSound();
+  EXPECT_EQ(rig.settings->soundCaption->text, "SOUND: OFF");
+  rig.settings->CheckSound();
+  EXPECT_EQ(rig.settings->soundCaption->text, "SOUND: ON");
+}
+
 TEST_F(SettingsTest, MutedSoundComesBackOnTheNextMenuVisit) {
   rig.handler->Open_Settings();
   rig.settings->CheckSound();

@@ -280,5 +280,35 @@ TEST_F(GarageTest, TheHandHintStaysAwayOnceSeen) {
   EXPECT_FALSE(page->Find("HandHelp/HandHint")->activeSelf());
 }
 
+// An owned vehicle has nothing left to pay, so its price card steps aside;
+// stepping on to one for sale brings it back with the price.
+TEST_F(GarageTest, OnlyAVehicleForSaleShowsItsPrice) {
+  Open();
+  EXPECT_FALSE(Shown(garage->pricePanel));
+  StepNext();
+  EXPECT_TRUE(Shown(garage->pricePanel));
+  EXPECT_EQ(Text(garage->priceText), std::to_string(Price(1)));
+  store.SetInt("totalCoins", Price(1));
+  garage->UpdateCoinText();
+  garage->BuyClick(1);
+  EXPECT_FALSE(Shown(garage->pricePanel));
+}
+
+// BUY with too few coins says so for a moment, then the notice goes by itself.
+TEST_F(GarageTest, BuyingWithTooFewCoinsShowsANoticeForAMoment) {
+  store.SetInt("totalCoins", Price(1) - 1);
+  Open();
+  StepNext();
+  EXPECT_FALSE(Shown(garage->shortOfCoins));
+  garage->BuyClick(1);
+  ASSERT_TRUE(Shown(garage->shortOfCoins));
+  EXPECT_EQ(Text(garage->shortOfCoins->GetComponentInChildren<tr::Text>()), "NOT ENOUGH COINS");
+  Seconds(Upgrade::kShortOfCoinsSeconds - 0.2);
+  EXPECT_TRUE(Shown(garage->shortOfCoins));
+  Seconds(0.4);
+  EXPECT_FALSE(Shown(garage->shortOfCoins));
+  EXPECT_EQ(store.GetInt("totalCoins"), Price(1) - 1);
+}
+
 }  // namespace
 }  // namespace garagetest

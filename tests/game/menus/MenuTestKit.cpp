@@ -113,6 +113,7 @@ void MenuRig::BuildScene() {
   soundButton = world.CreateObject("Sound", settingsPage)->AddComponent<tr::Image>();
   settings->coinsText = settingsCoins;
   settings->soundBtn = soundButton;
+  settings->soundCaption = world.CreateObject("SoundCaption", settingsPage)->AddComponent<tr::Text>();
   settings->soundOn = assets.Picture("sound_on");
   settings->soundOff = assets.Picture("sound_off");
   environment = page("UpgradeEnvironment");

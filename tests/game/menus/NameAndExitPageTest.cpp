@@ -51,6 +51,17 @@ TEST_F(NamePageTest, EmptyNameShowsTheErrorAndKeepsThePage) {
   EXPECT_FALSE(rig.store.HasKey("myNameStr"));  // separate from the main menu's name
 }
 
+TEST_F(NamePageTest, TheErrorGoesOnceANameIsTyped) {
+  namePage->ContinueButtonClicked();
+  rig.Frames(2);
+  EXPECT_TRUE(error->activeSelf());  // still empty: the error stays
+  field->SetText("A");
+  rig.Frames(1);
+  EXPECT_FALSE(error->activeSelf());
+  EXPECT_TRUE(namePage->gameObject().activeSelf());  // typing alone does not leave the page
+  EXPECT_FALSE(rig.store.HasKey("mynamestrdec"));
+}
+
 class ExitPageTest : public ::testing::Test {
  protected:
   ExitPageTest() {
