@@ -16,13 +16,13 @@ tr::Object* Holder(tr::World& world, tr::Object& parent, const std::string& name
 }
 
 // The drawn box is a scaled child, so the collider keeps the holder's unit scale.
-tr::Object* Block(tr::World& world, tr::Object& parent, const std::string& name, const BlockSpec& spec) {
+tr::Object* Block(tr::World& world, tr::Object& parent, const std::string& name, const BlockShape& shape) {
   tr::Object* block = world.CreateObject(name, &parent);
-  block->transform.SetLocalPosition(spec.offset);
-  if (spec.solid) block->AddComponent<tr::BoxCollider>()->size = spec.size;
+  block->transform.SetLocalPosition(shape.offset);
+  if (shape.solid) block->AddComponent<tr::BoxCollider>()->size = shape.size;
   tr::Object* look = world.CreateObject(name + "Mesh", block);
-  look->transform.SetLocalScale(spec.size);
-  look->AddComponent<tr::MeshRenderer>(&tr::UnitBox(), &tr::Material::Colored(spec.colour));
+  look->transform.SetLocalScale(shape.size);
+  look->AddComponent<tr::MeshRenderer>(&tr::UnitBox(), &tr::Material::Colored(shape.colour));
   return block;
 }
 

@@ -15,7 +15,7 @@ class World;
 
 namespace content {
 
-struct BlockSpec {
+struct BlockShape {
   tr::Vec3 offset;  // in the line's frame, of the box's centre
   tr::Vec3 size;
   tr::Color colour;
@@ -25,7 +25,7 @@ struct BlockSpec {
 // An empty holder at the line point, turned along the line.
 tr::Object* Holder(tr::World& world, tr::Object& parent, const std::string& name, const LineSample& at);
 // A box below `parent` at a local offset, drawn in its colour, with a box collider when solid.
-tr::Object* Block(tr::World& world, tr::Object& parent, const std::string& name, const BlockSpec& spec);
+tr::Object* Block(tr::World& world, tr::Object& parent, const std::string& name, const BlockShape& shape);
 
 // A small tiling picture made once by name, each pixel's RGBA from `pixel(x, y)`.
 using PixelRule = std::function<std::array<unsigned char, 4>(int x, int y)>;
