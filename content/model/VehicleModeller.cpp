@@ -134,11 +134,8 @@ tr::VehicleParts BuildVehicleModel(tr::Object& vehicle, const VehicleDesign& des
   lamps->tailLamps = &TailLamps(vehicle);
   lamps->tailLamps->color = lamps->dim;
   lamps->beams = Beams(vehicle, look);
-  float halfBase = look.wheelBase * 0.5f, halfTrack = look.trackWidth * 0.5f, y = look.axleHeight;
-  parts.wheels = {Wheel(vehicle, "Wheel FL", {-halfTrack, y, halfBase}, look),
-                  Wheel(vehicle, "Wheel FR", {halfTrack, y, halfBase}, look),
-                  Wheel(vehicle, "Wheel RL", {-halfTrack, y, -halfBase}, look),
-                  Wheel(vehicle, "Wheel RR", {halfTrack, y, -halfBase}, look)};
+  std::array<tr::Vec3, 4> centres = tr::WheelCentres(look);
+  for (size_t i = 0; i < centres.size(); ++i) parts.wheels[i] = Wheel(vehicle, tr::kWheelNames[i], centres[i], look);
   return parts;
 }
 

@@ -48,6 +48,7 @@ void VehicleSounds::Start() {
   engine_ = Loop("engine");
   tyres_ = Loop("tyres");
   if (wind) wind_ = Loop("wind");
+  impact_ = AssetLibrary::Get().Clip("impact");
 }
 
 float VehicleSounds::Nearness() const {
@@ -84,7 +85,7 @@ void VehicleSounds::OnCollisionEnter(const Collision& collision) {
   float force = Clamp01(collision.relativeVelocity.Length() / kHardestImpact);
   if (force < 0.1f) return;
   lastImpact_ = now;
-  engine_->PlayOneShot(AssetLibrary::Get().Clip("impact"), force * Nearness());
+  engine_->PlayOneShot(impact_, force * Nearness());
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "platform/core/Register.h"
 
 namespace tr {
+class AudioClip;
 class AudioSource;
 }  // namespace tr
 
@@ -32,6 +33,7 @@ class VehicleSounds : public tr::Component {
   tr::AudioSource* engine_ = nullptr;
   tr::AudioSource* tyres_ = nullptr;
   tr::AudioSource* wind_ = nullptr;
+  tr::AudioClip* impact_ = nullptr;  // found once, so a thump mid-drive creates nothing
   float lastImpact_ = -10;
 };
 

@@ -34,6 +34,12 @@ WheelVisual* Wheel(Object& vehicle, const char* wheelName, Vec3 position, const 
 
 }  // namespace
 
+std::array<Vec3, 4> WheelCentres(const VehicleLook& look) {
+  float halfBase = look.wheelBase * 0.5f, halfTrack = look.trackWidth * 0.5f, y = look.axleHeight;
+  return {Vec3{-halfTrack, y, halfBase}, Vec3{halfTrack, y, halfBase}, Vec3{-halfTrack, y, -halfBase},
+          Vec3{halfTrack, y, -halfBase}};
+}
+
 std::array<Object*, 4> VehicleParts::WheelObjects() const {
   std::array<Object*, 4> objects{};
   for (size_t i = 0; i < wheels.size(); ++i) objects[i] = wheels[i] ? &wheels[i]->gameObject() : nullptr;
@@ -54,11 +60,8 @@ VehicleParts BuildVehicleVisual(Object& vehicle, const VehicleLook& look) {
     Part(vehicle, "Taillight", UnitBox(), {0.85f, 0.05f, 0.05f, 1}, {side * lampX, bodyY + 0.08f, -frontZ}, lampSize);
   }
 
-  float halfBase = look.wheelBase * 0.5f, halfTrack = look.trackWidth * 0.5f, y = look.axleHeight;
-  parts.wheels = {Wheel(vehicle, "Wheel FL", {-halfTrack, y, halfBase}, look),
-                  Wheel(vehicle, "Wheel FR", {halfTrack, y, halfBase}, look),
-                  Wheel(vehicle, "Wheel RL", {-halfTrack, y, -halfBase}, look),
-                  Wheel(vehicle, "Wheel RR", {halfTrack, y, -halfBase}, look)};
+  std::array<Vec3, 4> centres = WheelCentres(look);
+  for (size_t i = 0; i < centres.size(); ++i) parts.wheels[i] = Wheel(vehicle, kWheelNames[i], centres[i], look);
   return parts;
 }
 

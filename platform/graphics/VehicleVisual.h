@@ -39,6 +39,12 @@ struct VehicleParts {
   std::array<Object*, 4> WheelObjects() const;
 };
 
+// The four wheel centres in the vehicle's own space and their objects' names,
+// front left, front right, rear left, rear right: every vehicle builder lays
+// its wheels out this way, so controllers find them in one order.
+inline constexpr std::array<const char*, 4> kWheelNames{"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"};
+std::array<Vec3, 4> WheelCentres(const VehicleLook& look);
+
 // Call while the scene is being built (or any time: the parts are created active).
 VehicleParts BuildVehicleVisual(Object& vehicle, const VehicleLook& look = {});
 
