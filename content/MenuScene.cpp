@@ -68,7 +68,6 @@ void BuildMenuScene(tr::World& world) {
     const tr::Object* strip = levels && levels->levelsContent ? levels->levelsContent->parent() : nullptr;
     levelui::PopIn(*page, levelui::ButtonsBelow(*page, strip));
   }
-  levelui::FadeFromBlack(world, *canvas);
   BuildPageHandler(world, pages);
   menu::BuildMenuBackdrop(world);
 }

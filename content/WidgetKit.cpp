@@ -59,4 +59,11 @@ tr::Button* MakeButton(tr::World& world, tr::Object& parent, const std::string& 
   return button;
 }
 
+tr::Image* LoadingCover(tr::World& world, tr::Object& parent) {
+  tr::Image* cover = Panel(world, parent, "Loading", Fill(), {0.02f, 0.03f, 0.06f, 0.55f});
+  tr::Image* card = Panel(world, cover->gameObject(), "Card", At({0.5f, 0.5f}, {0, 0}, {520, 130}), kCard);
+  Label(world, card->gameObject(), "LoadingText", "LOADING...", Fill(), 48, kAccent);
+  return cover;
+}
+
 }  // namespace content::levelui

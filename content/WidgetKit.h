@@ -49,6 +49,10 @@ tr::Text* Label(tr::World& world, tr::Object& parent, const std::string& name, c
 // A button with its caption; a click runs each wiring in order.
 tr::Button* MakeButton(tr::World& world, tr::Object& parent, const std::string& name, const std::string& caption,
                        const Place& place, std::initializer_list<Wiring> onClick);
+// What a scene shows while the next one loads: the screen dimmed under a card
+// saying so. The screen stays in sight under it, so a change of scene never
+// passes through black. Active as made.
+tr::Image* LoadingCover(tr::World& world, tr::Object& parent);
 
 // Colours of the level screens.
 inline constexpr tr::Color kBackdrop{0, 0, 0, 0.6f};

@@ -1,7 +1,6 @@
 #include "content/WidgetMotion.h"
 
 #include "content/WidgetKit.h"
-#include "game/menus/FadeIn.h"
 #include "game/menus/MoveUI.h"
 #include "game/menus/ScaleUI.h"
 #include "platform/core/Easing.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kBetweenPops = 0.08f;
-constexpr float kFadeFromBlack = 0.8f;
 
 void CollectButtons(tr::Object& object, const tr::Object* skip, std::vector<tr::Object*>& out) {
   for (tr::Object* child : object.children()) {
@@ -34,12 +32,12 @@ void SlideInBanner(tr::Object& banner) {
   move->easeEffect = tr::Ease::OutQuad;
 }
 
-void PopIn(tr::Object& holder, const std::vector<tr::Object*>& widgets) {
+void PopIn(tr::Object& holder, const std::vector<tr::Object*>& widgets, float startAfter) {
   if (widgets.empty()) return;
   auto* pop = holder.AddComponent<ScaleUI>();
   pop->buttons = widgets;
   pop->time = kPopSeconds;
-  pop->delay = 0;
+  pop->delay = startAfter / kBetweenPops;  // counted in steps between two pops
   pop->buttonQueDelay = kBetweenPops;
 }
 
@@ -47,12 +45,6 @@ std::vector<tr::Object*> ButtonsBelow(tr::Object& root, const tr::Object* skip) 
   std::vector<tr::Object*> buttons;
   CollectButtons(root, skip, buttons);
   return buttons;
-}
-
-void FadeFromBlack(tr::World& world, tr::Object& canvas) {
-  tr::Image* cover = Panel(world, canvas, "FadeFromBlack", Fill(), tr::Color::Black());
-  cover->raycastTarget = false;
-  cover->gameObject().AddComponent<FadeIn>()->fadeInTime = kFadeFromBlack;
 }
 
 }  // namespace content::levelui

@@ -1,7 +1,7 @@
 #pragma once
 // The motion the screens are given when they show: a page's banner slides in
 // from above while the page fades in, its buttons pop in one after another,
-// a popup's card pops and then its buttons, a scene opens out of black.
+// a popup's card pops and then its buttons.
 #include <vector>
 
 namespace tr {
@@ -13,11 +13,10 @@ namespace content::levelui {
 
 // The banner drops in from above and fades in; the page under it stays opaque.
 void SlideInBanner(tr::Object& banner);
-// Each listed widget grows from nothing, in order, on real time (so also on a paused screen).
-void PopIn(tr::Object& holder, const std::vector<tr::Object*>& widgets);
+// Each listed widget grows from nothing, in order, on real time (so also on a
+// paused screen), the first `startAfter` seconds after the holder shows.
+void PopIn(tr::Object& holder, const std::vector<tr::Object*>& widgets, float startAfter = 0);
 // Every button below `root`, in scene order, leaving out what lies under `skip`.
 std::vector<tr::Object*> ButtonsBelow(tr::Object& root, const tr::Object* skip = nullptr);
-// A black cover over the whole canvas that fades away as the scene starts.
-void FadeFromBlack(tr::World& world, tr::Object& canvas);
 
 }  // namespace content::levelui

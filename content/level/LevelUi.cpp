@@ -1,6 +1,5 @@
 #include "content/level/LevelUi.h"
 
-#include "content/WidgetMotion.h"
 #include "content/level/LevelUiParts.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -21,7 +20,6 @@ LevelUi BuildLevelUi(tr::World& world, GameManager& level, DravoCameraView* came
   levelui::BuildStartScreens(world, *ui.canvas, level);
   levelui::BuildPopups(world, *ui.canvas, level);
   levelui::BuildOverlays(world, *ui.canvas, level);
-  levelui::FadeFromBlack(world, *ui.canvas);
   return ui;
 }
 

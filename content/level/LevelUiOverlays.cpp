@@ -62,8 +62,7 @@ void BuildCheckpointBanner(tr::World& world, tr::Object& canvas) {
 void BuildOverlays(tr::World& world, tr::Object& canvas, GameManager& level) {
   BuildCelebration(world, canvas);
   BuildCheckpointBanner(world, canvas);
-  tr::Image* loading = Panel(world, canvas, "Loading", Fill(), tr::Color::Black());
-  Label(world, loading->gameObject(), "LoadingText", "Loading...", At({0.5f, 0.5f}, {0, 0}, {500, 80}), 44);
+  tr::Image* loading = LoadingCover(world, canvas);
   level.loading = &loading->gameObject();  // hidden by the level controller when it is created
   level.screenFader = Panel(world, canvas, "ScreenFader", Fill(), tr::Color::Clear());
   level.screenFader->raycastTarget = false;

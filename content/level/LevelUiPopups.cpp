@@ -3,12 +3,14 @@
 #include "content/WidgetMotion.h"
 #include "content/level/LevelUiParts.h"
 #include "content/menu/NamedButtons.h"
+#include "game/level/FinishMoment.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/LevelFail.h"
 #include "game/level/PreLevelFail.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -53,6 +55,21 @@ void BuildPausePopup(tr::World& world, tr::Object& canvas, GameManager& level) {
   level.pausePage = popup.screen;
 }
 
+// Over the card, which waits for the moment to end before it pops up.
+void AddFinishMoment(tr::World& world, const Popup& popup) {
+  auto* moment = popup.screen->AddComponent<FinishMoment>();
+  moment->backdrop = popup.screen->GetComponent<tr::Image>();
+  tr::Object* banner = Group(world, *popup.screen, "FinishBanner", At(kCentre, {0, 40}, {1400, 180}));
+  banner->AddComponent<tr::CanvasGroup>();
+  Panel(world, *banner, "Strip", Fill(), {0.02f, 0.03f, 0.06f, 0.7f})->raycastTarget = false;
+  Label(world, *banner, "Word", "FINISH!", Fill(), 120, kAccent)->raycastTarget = false;
+  banner->SetActive(false);
+  moment->banner = banner;
+  moment->flash = Panel(world, *popup.screen, "Flash", Fill(), tr::Color::White());
+  moment->flash->raycastTarget = false;
+  moment->flash->gameObject().SetActive(false);
+}
+
 void BuildCompletePopup(tr::World& world, tr::Object& canvas, GameManager& level) {
   Popup popup = MakePopup(world, canvas, "LevelCompletePage", "LEVEL COMPLETE");
   auto* result = popup.screen->AddComponent<LevelComplete>();
@@ -70,6 +87,7 @@ void BuildCompletePopup(tr::World& world, tr::Object& canvas, GameManager& level
   result->newGameGameObj = promo;
   // The level's reward once more for a rewarded video, through the screen's named-button dispatcher.
   menu::AddNamedButtons(world, *popup.card, *popup.screen, kCompleteNamedButtons);
+  AddFinishMoment(world, popup);
   level.levelCompletePage = popup.screen;
 }
 
@@ -119,7 +137,7 @@ void BuildPopups(tr::World& world, tr::Object& canvas, GameManager& level) {
     if (!card) continue;
     std::vector<tr::Object*> pops{card};
     for (tr::Object* button : ButtonsBelow(*card)) pops.push_back(button);
-    PopIn(*screen, pops);
+    PopIn(*screen, pops, screen == level.levelCompletePage ? FinishMoment::kCardAfter : 0);
   }
 }
 

@@ -166,8 +166,7 @@ void BuildHandHint(tr::World& world, tr::Object& page) {
 }
 
 tr::Object* BuildLoading(tr::World& world, tr::Object& page) {
-  tr::Image* overlay = Panel(world, page, "Loading", Fill(), {0, 0, 0, 0.85f});
-  Label(world, overlay->gameObject(), "LoadingText", "LOADING...", At({0.5f, 0.5f}, {0, 0}, {400, 80}), 44);
+  tr::Image* overlay = LoadingCover(world, page);
   overlay->gameObject().SetActive(false);
   return &overlay->gameObject();
 }

@@ -42,9 +42,7 @@ tr::Image* Card(tr::World& world, tr::Object& overlay, tr::Vec2 size) {
 }  // namespace
 
 tr::Object* BuildLoadingOverlay(tr::World& world, tr::Object& canvas) {
-  tr::Image* overlay = levelui::Panel(world, canvas, "Loading", levelui::Fill(), {0.02f, 0.03f, 0.06f, 0.92f});
-  levelui::Label(world, overlay->gameObject(), "Text", "LOADING...", At({0.5f, 0.5f}, {0, 0}, {600, 80}), 48,
-                 levelui::kAccent);
+  tr::Image* overlay = levelui::LoadingCover(world, canvas);
   overlay->gameObject().SetActive(false);
   return &overlay->gameObject();
 }

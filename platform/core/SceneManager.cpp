@@ -62,6 +62,7 @@ void SceneManager::ApplyPendingLoad() {
 }
 
 void SceneManager::Load(int index) {
+  if (beforeSceneChange && !active_.empty()) beforeSceneChange();
   world_.UnloadScene();
   active_ = scenes_[index].name;
   time_.OnSceneLoaded();

@@ -40,6 +40,8 @@ class SceneManager {
   const std::string& ActiveSceneName() const { return active_; }
   int ActiveSceneIndex() const { return IndexOf(active_); }
   std::function<void(const std::string&)> onSceneLoaded;
+  // Runs as a load begins while the scene it replaces still stands (not for the first scene).
+  std::function<void()> beforeSceneChange;
 
   static SceneManager* Current();
   static void SetCurrent(SceneManager* manager);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/HeldFrame.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UiRenderer.h"
 
@@ -29,12 +30,16 @@ class Renderer {
   void Draw(World& world, Vec2 screenSize, const FrameTimes& times, std::span<const ToastView> toasts);
   // The frame as drawn (before it is presented): RGBA rows from the top.
   void ReadPixels(Vec2 screenSize, std::vector<unsigned char>& rgba) const;
+  // The frame as drawn so far becomes the held picture; DrawHeldFrame lays it over later frames.
+  void HoldFrame(Vec2 screenSize) { held_.Keep(screenSize); }
+  void DrawHeldFrame(Vec2 screenSize, float opacity) { held_.DrawOver(screenSize, opacity); }
   RenderStats& stats() { return scene_.stats(); }
   int uiDrawCalls() const { return ui_.drawCalls(); }
 
  private:
   SceneRenderer scene_;
   UiRenderer ui_{scene_};
+  HeldFrame held_;
 };
 
 // Writes RGBA rows (from the top) as a PNG; false, with a log line, when it cannot.

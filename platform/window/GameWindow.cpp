@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -12,7 +14,13 @@ namespace tr {
 
 namespace {
 GameWindow* activeWindow = nullptr;
-}
+// Long enough to read as one picture turning into the next, short enough not to hold the player up.
+constexpr float kSceneCrossFadeSeconds = 0.35f;
+// However long the new scene's first frame took, the fade still plays over several frames.
+constexpr float kLongestFadeStep = 1.0f / 30;
+
+float Smoothed(float t) { return t * t * (3 - 2 * t); }
+}  // namespace
 
 GameWindow* GameWindow::Active() { return activeWindow; }
 
@@ -53,6 +61,25 @@ void GameWindow::Render(World& world) {
   std::span<const ToastView> toasts;
   if (toasts_) toasts = toasts_->Visible(times.realTime);
   renderer_.Draw(world, screen, times, toasts);
+  if (heldOpacity_ <= 0) return;
+  std::int64_t frame = clock ? clock->frame() : heldLastFrame_ + 1;
+  if (frame != heldLastFrame_) {
+    float step = std::min(static_cast<float>(clock ? clock->realDelta() : 0), kLongestFadeStep);
+    heldOpacity_ = std::max(0.0f, heldOpacity_ - step / kSceneCrossFadeSeconds);
+    heldLastFrame_ = frame;
+  }
+  renderer_.DrawHeldFrame(screen, Smoothed(heldOpacity_));
+}
+
+void GameWindow::HoldAcrossSceneChange(World& outgoing) {
+  heldOpacity_ = 0;
+  Render(outgoing);
+  renderer_.HoldFrame(window_->DrawableSize());
+  // Up while the next scene is built, however long that takes.
+  window_->Present();
+  const Time* clock = Time::Current();
+  heldLastFrame_ = clock ? clock->frame() : 0;
+  heldOpacity_ = 1;
 }
 
 bool GameWindow::SaveDrawnFrame(const std::string& path) {

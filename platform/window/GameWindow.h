@@ -2,6 +2,7 @@
 // The game's window as the frame loops use it: events in, a rendered frame
 // out, screenshots of what is drawn. One is open at a time; the scripted
 // `screenshot` command finds it through Active().
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class GameWindow {
   // Draws the world as it stands (not yet presented).
   void Render(World& world);
   void Present() { window_->Present(); }
+  // Draws the outgoing scene once more, shows it and keeps it: the next
+  // frames lay it, fading out, over the scene that replaces it.
+  void HoldAcrossSceneChange(World& outgoing);
   // Draws the world now and saves that frame as a PNG.
   bool Screenshot(World& world, const std::string& path);
   // Saves the frame last drawn (call between Render and Present).
@@ -55,6 +59,8 @@ class GameWindow {
   DesktopInput input_;
   WindowToasts* toasts_ = nullptr;
   std::vector<unsigned char> pixels_;
+  float heldOpacity_ = 0;          // of the replaced scene's picture over this one; 0 once gone
+  std::int64_t heldLastFrame_ = 0;  // the engine frame whose drawing last faded it
 };
 
 }  // namespace tr

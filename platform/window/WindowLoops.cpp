@@ -47,6 +47,12 @@ void HandleLifecycle(const WindowRequests& requests, AppForeground& foreground, 
 
 }  // namespace
 
+SceneChangeCrossFade::SceneChangeCrossFade(GameWindow& window, Engine& engine) : engine_(engine) {
+  engine.scenes().beforeSceneChange = [&window, &engine] { window.HoldAcrossSceneChange(engine.world()); };
+}
+
+SceneChangeCrossFade::~SceneChangeCrossFade() { engine_.scenes().beforeSceneChange = nullptr; }
+
 int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options) {
   const auto& scenes = engine.scenes().BuildList();
   if (scenes.empty()) {
@@ -56,6 +62,7 @@ int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options
   engine.random().Seed(options.seed ? *options.seed : std::random_device{}());
   Trace::Shared().frameSource = [&engine] { return engine.time().frame(); };
   Trace::Shared().timeSource = [&engine] { return engine.time().realTime(); };
+  SceneChangeCrossFade crossFade(window, engine);
   engine.scenes().LoadSceneNow(scenes.front().name);
   bool screenshot = options.screenshotPath.has_value();
   FrameClock clock;
@@ -82,6 +89,7 @@ int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options
 
 int RunScriptInWindow(GameWindow& window, Engine& engine, const WindowOptions& options, const std::string& script) {
   ScriptSession session(engine, options.seed.value_or(0));
+  SceneChangeCrossFade crossFade(window, engine);
   bool shown = true;
   // The hook runs as each frame begins: what it draws is the world the previous frame left.
   session.AddFrameHook([&] {

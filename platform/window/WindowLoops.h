@@ -10,6 +10,19 @@ class Engine;
 class GameWindow;
 struct WindowOptions;
 
+// While it lives, every scene change in the engine opens out of the replaced
+// scene's last picture in the window, never out of black.
+class SceneChangeCrossFade {
+ public:
+  SceneChangeCrossFade(GameWindow& window, Engine& engine);
+  ~SceneChangeCrossFade();
+  SceneChangeCrossFade(const SceneChangeCrossFade&) = delete;
+  SceneChangeCrossFade& operator=(const SceneChangeCrossFade&) = delete;
+
+ private:
+  Engine& engine_;
+};
+
 int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options);
 int RunScriptInWindow(GameWindow& window, Engine& engine, const WindowOptions& options, const std::string& script);
 

@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/WindowApp.h"
+#include "platform/window/WindowLoops.h"
 #include "tests/platform/window/WindowTestKit.h"
 
 namespace tr::testing {
@@ -146,6 +147,45 @@ class GameScreenshotTest : public ::testing::Test {
     return checked;
   }
 
+  // Runs `frames` frames after `change` has asked for another scene, reading each drawn frame back.
+  struct SceneChangeSeen {
+    float darkest = 1;               // the lowest mean luma of any frame
+    float firstFrameDifference = 1;  // mean luma change from the last frame before to the first after
+  };
+  SceneChangeSeen WatchSceneChange(const std::function<void()>& change, int frames) {
+    SceneChangeCrossFade crossFade(*window_, *engine_);
+    SceneChangeSeen seen;
+    change();
+    float before = MeanLuma(RenderAndRead(*window_, engine_->world()));
+    std::string from = engine_->scenes().ActiveSceneName();
+    bool changed = false;
+    for (int frame = 0; frame < frames; ++frame) {
+      window_->PumpEvents(&engine_->input());
+      engine_->Frame(1.0 / 60);
+      float luma = MeanLuma(RenderAndRead(*window_, engine_->world()));
+      window_->Present();
+      seen.darkest = std::min(seen.darkest, luma);
+      if (!changed && engine_->scenes().ActiveSceneName() != from) seen.firstFrameDifference = std::fabs(luma - before);
+      changed = changed || engine_->scenes().ActiveSceneName() != from;
+      before = luma;
+    }
+    return seen;
+  }
+  static float MeanLuma(const Picture& picture) {
+    double sum = 0;
+    int samples = 0;
+    for (int y = 0; y < picture.height; y += 8) {
+      for (int x = 0; x < picture.width; x += 8, ++samples) sum += LumaAt(picture, x, y);
+    }
+    return samples ? static_cast<float>(sum / samples) : 0;
+  }
+  void EnterLevel() {
+    GameManager::cameFromMenu = true;  // as when the player picked the level in the menu
+    ASSERT_TRUE(engine_->scenes().LoadSceneNow("InGame"));
+    for (int tries = 0; tries < 20 && ClickButtonsLabelled("OK") == 0; ++tries) Play(0.5);
+    Play(2);
+  }
+
   TempDataFolder data_;
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<KeyValueStore> store_;
@@ -183,6 +223,23 @@ TEST_F(GameScreenshotTest, LevelAfterTheCountdownShowsContentAndReadableHud) {
   Picture frame = Capture();
   ExpectContent(frame);
   RecordProperty("labels", ExpectReadableLabels(frame));
+}
+
+// A change of scene opens out of the last picture of the scene it replaces
+// (dimmed under the loading card), never out of black, both ways between
+// the menu and a level.
+TEST_F(GameScreenshotTest, ChangingScenesNeverPassesThroughBlack) {
+  EnterLevel();
+  ASSERT_NE(GameManager::_instance, nullptr);
+  SceneChangeSeen home = WatchSceneChange([] { GameManager::_instance->HomeClick(); }, 60);
+  ASSERT_EQ(engine_->scenes().ActiveSceneName(), "MyMenuScene");
+  EXPECT_GT(home.darkest, 0.05f) << "a frame going home from the level was (nearly) black";
+  EXPECT_LT(home.firstFrameDifference, 0.02f) << "the menu's first frame does not open out of the level's last";
+  Play(1);
+  SceneChangeSeen play = WatchSceneChange([this] { engine_->scenes().LoadScene("InGame"); }, 60);
+  ASSERT_EQ(engine_->scenes().ActiveSceneName(), "InGame");
+  EXPECT_GT(play.darkest, 0.05f) << "a frame going from the menu into the level was (nearly) black";
+  EXPECT_LT(play.firstFrameDifference, 0.02f) << "the level's first frame does not open out of the menu's last";
 }
 
 // The command-line path: --screenshot FILE --after SECONDS writes a PNG of the window and quits.
