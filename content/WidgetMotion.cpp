@@ -1,6 +1,7 @@
 #include "content/WidgetMotion.h"
 
 #include "content/WidgetKit.h"
+#include "game/menus/DimIn.h"
 #include "game/menus/MoveUI.h"
 #include "game/menus/ScaleUI.h"
 #include "platform/core/Easing.h"
@@ -39,6 +40,15 @@ void PopIn(tr::Object& holder, const std::vector<tr::Object*>& widgets, float st
   pop->time = kPopSeconds;
   pop->delay = startAfter / kBetweenPops;  // counted in steps between two pops
   pop->buttonQueDelay = kBetweenPops;
+}
+
+void PopUpCard(tr::Object& screen, float startAfter, float dimSeconds) {
+  screen.AddComponent<DimIn>()->time = dimSeconds;
+  tr::Object* card = screen.Find("Card");
+  if (!card) return;
+  std::vector<tr::Object*> pops{card};
+  for (tr::Object* button : ButtonsBelow(*card)) pops.push_back(button);
+  PopIn(screen, pops, startAfter);
 }
 
 std::vector<tr::Object*> ButtonsBelow(tr::Object& root, const tr::Object* skip) {

@@ -39,7 +39,7 @@ tr::Object* BuildLoadingPage(tr::World& world, tr::Object& canvas) {
   tr::Text* title = levelui::Label(world, page->gameObject(), "Title", "TETHER RUSH",
                                    At({0.5f, 0.6f}, {0, 0}, {900, 140}), 96, {1, 0.84f, 0.25f, 1});
   title->alignment = tr::TextAnchor::MiddleCenter;
-  levelui::Label(world, page->gameObject(), "LoadingText", "Loading...", At({0.5f, 0.25f}, {0, 0}, {600, 60}), 36);
+  levelui::Label(world, page->gameObject(), "LoadingText", "LOADING...", At({0.5f, 0.25f}, {0, 0}, {600, 60}), 36);
   BuildLoadingBar(world, page->gameObject());
   return &page->gameObject();
 }

@@ -1,6 +1,7 @@
 // What covers everything else: the finish celebration, the loading overlay
 // and the screen fader.
 #include "content/WidgetKit.h"
+#include "content/WidgetMotion.h"
 #include "content/look/UiPictures.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/CheckpointBanner.h"
@@ -54,6 +55,7 @@ void BuildCheckpointBanner(tr::World& world, tr::Object& canvas) {
   card->raycastTarget = false;
   Label(world, card->gameObject(), "CheckpointText", CheckpointBanner::kCaption, Fill(), 40, kAccent);
   holder->AddComponent<CheckpointBanner>()->banner = &card->gameObject();
+  PopIn(card->gameObject(), {&card->gameObject()});
   card->gameObject().SetActive(false);
 }
 

@@ -58,7 +58,6 @@ void BuildPausePopup(tr::World& world, tr::Object& canvas, GameManager& level) {
 // Over the card, which waits for the moment to end before it pops up.
 void AddFinishMoment(tr::World& world, const Popup& popup) {
   auto* moment = popup.screen->AddComponent<FinishMoment>();
-  moment->backdrop = popup.screen->GetComponent<tr::Image>();
   tr::Object* banner = Group(world, *popup.screen, "FinishBanner", At(kCentre, {0, 40}, {1400, 180}));
   banner->AddComponent<tr::CanvasGroup>();
   Panel(world, *banner, "Strip", Fill(), {0.02f, 0.03f, 0.06f, 0.7f})->raycastTarget = false;
@@ -131,14 +130,9 @@ void BuildPopups(tr::World& world, tr::Object& canvas, GameManager& level) {
   BuildCompletePopup(world, canvas, level);
   BuildPreFailPopup(world, canvas, level);
   BuildFailPopup(world, canvas, level);
-  // Each popup's card pops up, then its buttons one after another.
-  for (tr::Object* screen : {level.pausePage, level.levelCompletePage, level.preLevelFailPage, level.levelFailPage}) {
-    tr::Object* card = screen ? screen->Find("Card") : nullptr;
-    if (!card) continue;
-    std::vector<tr::Object*> pops{card};
-    for (tr::Object* button : ButtonsBelow(*card)) pops.push_back(button);
-    PopIn(*screen, pops, screen == level.levelCompletePage ? FinishMoment::kCardAfter : 0);
-  }
+  // The complete popup's card waits for the finish moment to play out.
+  for (tr::Object* screen : {level.pausePage, level.preLevelFailPage, level.levelFailPage}) PopUpCard(*screen);
+  PopUpCard(*level.levelCompletePage, FinishMoment::kCardAfter, FinishMoment::kDimSeconds);
 }
 
 }  // namespace content::levelui

@@ -1,6 +1,7 @@
 // The start of a level: the mission panel, the tips panel, the first-run
 // help and the 3-2-1 countdown.
 #include "content/WidgetKit.h"
+#include "content/WidgetMotion.h"
 #include "content/level/LevelUiParts.h"
 #include "game/level/GameManager.h"
 #include "game/menus/CrossFade.h"
@@ -37,8 +38,10 @@ void BuildTipsPanel(tr::World& world, tr::Object& canvas, GameManager& level) {
   tr::Object* card = Card(world, canvas, "Instruction_2", level.instruction_2, {820, 480});
   Label(world, *card, "Title", "HOW TO PLAY", At({0.5f, 1}, {0, -50}, {600, 60}), 40, kAccent);
   Label(world, *card, "Tips",
-        "Keep your speed close to the other car's.\nSave points along the road let you continue.\n"
-        "Stay on the road: touching the ground off it is a crash.",
+        "On the chain, keep your speed close to the other car's.\n"
+        "Racing, reach the finish before it does.\n"
+        "A save point lets you continue from it after a crash.\n"
+        "Stay on the road: touching the ground beside it is a crash.",
         At(kCentre, {0, 20}, {740, 220}), 26);
   MakeButton(world, *card, "CloseButton", "CLOSE", At({0.5f, 0}, {0, 70}, {240, 70}),
              {{&level, "HideInstruction_2"}});
@@ -48,7 +51,7 @@ void BuildTipsPanel(tr::World& world, tr::Object& canvas, GameManager& level) {
 void BuildFirstRunHelp(tr::World& world, tr::Object& canvas, GameManager& level) {
   tr::Image* overlay = Panel(world, canvas, "Help", Fill(), kBackdrop);
   level.help = &overlay->gameObject();
-  Label(world, *level.help, "HelpText", "Hold the pedal to drive, steer with the arrows.",
+  Label(world, *level.help, "HelpText", "Hold the pedal to drive and steer with the arrows.",
         At(kCentre, {0, 140}, {900, 60}), 32);
   level.handHelp = &Panel(world, *level.help, "HandHelp", At({1, 0}, {-180, 90}, {70, 70}), kAccent)->gameObject();
   level.help->SetActive(false);
@@ -75,6 +78,8 @@ void BuildStartScreens(tr::World& world, tr::Object& canvas, GameManager& level)
   BuildFirstRunHelp(world, canvas, level);
   BuildMissionPanel(world, canvas, level);
   BuildTipsPanel(world, canvas, level);
+  PopUpCard(*level.instruction_1);
+  PopUpCard(*level.instruction_2);
 }
 
 }  // namespace content::levelui

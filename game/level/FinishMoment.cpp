@@ -9,7 +9,6 @@
 namespace {
 constexpr float kFlashOpacity = 0.8f;
 constexpr float kFlashSeconds = 0.5f;
-constexpr float kDimSeconds = 0.7f;
 constexpr float kStampSeconds = 0.35f;
 constexpr float kLiftAfter = 0.65f;  // the banner leaves just before the card arrives
 constexpr float kLiftSeconds = 0.3f;
@@ -17,15 +16,10 @@ constexpr float kLiftBy = 140;       // canvas units upwards
 }  // namespace
 
 void FinishMoment::Awake() {
-  if (backdrop) dim_ = backdrop->Opacity();
   if (banner) bannerAt_ = banner->transform.localPosition();
 }
 
 void FinishMoment::OnEnable() {
-  if (backdrop) {
-    backdrop->SetOpacity(0);
-    tr::Tweens::Alpha(&backdrop->gameObject(), dim_, kDimSeconds).SetIgnoreTimeScale().SetEase(tr::Ease::OutQuad);
-  }
   if (flash) {
     SceneActions::SetShown(&flash->gameObject(), true);
     flash->SetOpacity(kFlashOpacity);
@@ -54,10 +48,6 @@ void FinishMoment::HideBanner() { SceneActions::SetShown(banner, false); }
 
 // Hidden mid-moment: everything goes back to how it was made, so the next showing plays it whole.
 void FinishMoment::OnDisable() {
-  if (backdrop) {
-    tr::Tweens::Cancel(&backdrop->gameObject(), tr::TweenKind::Alpha);
-    backdrop->SetOpacity(dim_);
-  }
   if (flash) {
     tr::Tweens::Cancel(&flash->gameObject(), tr::TweenKind::Alpha);
     SceneActions::SetShown(&flash->gameObject(), false);
@@ -70,7 +60,6 @@ void FinishMoment::OnDisable() {
 }
 
 TR_REGISTER(FinishMoment, tr::Component) {
-  r.Field("backdrop", &FinishMoment::backdrop);
   r.Field("flash", &FinishMoment::flash);
   r.Field("banner", &FinishMoment::banner);
   r.Op("HideBanner", &FinishMoment::HideBanner);

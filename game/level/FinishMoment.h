@@ -1,7 +1,7 @@
 #pragma once
 // The moment between crossing the line and the result card: the screen
-// flashes, a FINISH banner stamps in and lifts away while the dim settles over
-// the course, and only then does the card pop up (its pop-in waits
+// flashes, a FINISH banner stamps in and lifts away while the popup's dim
+// settles over the course (its DimIn), and only then does the card pop up (its pop-in waits
 // kCardAfter). It plays inside the complete popup, which still shows, pays
 // and starts its delays at the instant the level is completed: the moment
 // changes what the player sees, never when anything happens. Real time, like
@@ -19,8 +19,8 @@ class FinishMoment : public tr::Component {
 
  public:
   static constexpr float kCardAfter = 0.9f;  // seconds from showing until the card starts to pop
+  static constexpr float kDimSeconds = 0.7f;  // the dim settles over the whole moment
 
-  tr::Image* backdrop = nullptr;  // the popup's dim: grows from clear to the opacity it was made with
   tr::Image* flash = nullptr;     // over everything at the first frame, gone within half a second
   tr::Object* banner = nullptr;   // the FINISH word, with a canvas group to fade it as one
 
@@ -31,6 +31,5 @@ class FinishMoment : public tr::Component {
 
  private:
   void StampBanner();
-  float dim_ = 0;           // the backdrop's own opacity
-  tr::Vec3 bannerAt_;       // where the banner stamps in
+  tr::Vec3 bannerAt_;  // where the banner stamps in
 };
