@@ -59,8 +59,9 @@ void BuildMenuScene(tr::World& world) {
   pages.levelSelection = menu::BuildLevelSelectionPage(world, *pagesRoot, loading);
   pages.store = menu::BuildStorePage(world, *pagesRoot);
   pages.settings = menu::BuildSettingsPage(world, *pagesRoot);
-  menu::BuildEnterNamePage(world, *canvas);
-  engagement::BuildPrivacyPage(world, *canvas);
+  // The two overlays come up as the level's popups do.
+  levelui::PopUpCard(*menu::BuildEnterNamePage(world, *canvas));
+  levelui::PopUpCard(*engagement::BuildPrivacyPage(world, *canvas));
   // Every page's buttons pop in as it shows; the level pictures ride the strip instead.
   for (tr::Object* page : {pages.menu, pages.garage, pages.levelSelection, pages.store, pages.settings}) {
     if (!page) continue;
