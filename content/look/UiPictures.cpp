@@ -45,17 +45,24 @@ float Star(float x, float y) {
   return Cover(std::hypot(x, y) - reach);
 }
 
+// Clear in the middle, closing in towards the edges and darkest in the corners.
+float Vignette(float x, float y) {
+  float reach = std::clamp((std::hypot(x, y) / (kSize * 0.5f * 1.41421356f) - 0.3f) / 0.7f, 0.0f, 1.0f);
+  return 0.9f * reach * reach * (3 - 2 * reach);
+}
+
 float Shape(UiPicture picture, float x, float y) {
   switch (picture) {
     case UiPicture::Ring: return Ring(x, y);
     case UiPicture::Disc: return Disc(x, y);
     case UiPicture::Lock: return Lock(x, y);
     case UiPicture::Star: return Star(x, y);
+    case UiPicture::Vignette: return Vignette(x, y);
   }
   return 0;
 }
 
-const std::array<const char*, 4> kNames{"ui ring", "ui disc", "ui lock", "ui star"};
+const std::array<const char*, 5> kNames{"ui ring", "ui disc", "ui lock", "ui star", "ui vignette"};
 
 void Paint(tr::Sprite& sprite, UiPicture picture) {
   sprite.width = sprite.height = kSize;

@@ -3,6 +3,7 @@
 #include "content/WidgetKit.h"
 #include "content/ads/AdLayer.h"
 #include "content/engagement/EngagementPages.h"
+#include "content/look/UiPictures.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/NamedButtons.h"
 #include "game/menus/Menu.h"
@@ -71,8 +72,12 @@ tr::Object* BuildLevelTypePage(tr::World& world, tr::Object& page, Menu& menu) {
 }
 
 // Laid over the whole page, it fades in and out but never takes a tap.
+// The screen fade closes in from the edges instead of blacking the page out:
+// at its darkest the middle of the page stays in sight, so coming back to the
+// menu never passes through a black screen.
 tr::Image* BuildFader(tr::World& world, tr::Object& page) {
   tr::Image* fader = levelui::Panel(world, page, "ScreenFader", levelui::Fill(), tr::Color::Black());
+  fader->sprite = PictureOf(UiPicture::Vignette);
   fader->raycastTarget = false;
   fader->SetOpacity(0);
   return fader;

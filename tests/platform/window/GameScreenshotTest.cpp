@@ -12,6 +12,7 @@
 
 #include "content/GameSounds.h"
 #include "content/Scenes.h"
+#include "game/engagement/PrivacyPolicy.h"
 #include "game/level/GameManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
@@ -228,10 +229,12 @@ TEST_F(GameScreenshotTest, LevelAfterTheCountdownShowsContentAndReadableHud) {
 // A change of scene opens out of the last picture of the scene it replaces
 // (dimmed under the loading card), never out of black, both ways between
 // the menu and a level.
+// Home from the pause popup opens the main menu, whose screen fade plays too.
 TEST_F(GameScreenshotTest, ChangingScenesNeverPassesThroughBlack) {
+  store_->SetInt(PrivacyPolicy::firstTime, 1);  // the privacy page was accepted before
   EnterLevel();
   ASSERT_NE(GameManager::_instance, nullptr);
-  SceneChangeSeen home = WatchSceneChange([] { GameManager::_instance->HomeClick(); }, 60);
+  SceneChangeSeen home = WatchSceneChange([] { GameManager::_instance->HomeClick(); }, 120);
   ASSERT_EQ(engine_->scenes().ActiveSceneName(), "MyMenuScene");
   EXPECT_GT(home.darkest, 0.05f) << "a frame going home from the level was (nearly) black";
   EXPECT_LT(home.firstFrameDifference, 0.02f) << "the menu's first frame does not open out of the level's last";
