@@ -2,14 +2,24 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
+#include "platform/core/Log.h"
+
 namespace tr {
 
 HeldFrame::~HeldFrame() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool HeldFrame::Init(bool gles, std::string& error) {
-  if (!batch_.Init(gles, error)) return false;
+bool HeldFrame::Prepare() {
+  if (prepared_) return texture_ != 0;
+  prepared_ = true;
+  std::string error;
+  if (!batch_.Init(gles_, error)) {
+    Log::Warn("scene changes cut without a cross-fade: " + error);
+    return false;
+  }
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -21,7 +31,7 @@ bool HeldFrame::Init(bool gles, std::string& error) {
 }
 
 void HeldFrame::Keep(Vec2 screenSize) {
-  if (!texture_) return;
+  if (!Prepare()) return;
   auto width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
   glBindTexture(GL_TEXTURE_2D, texture_);
   // RGB: a window's own buffer may have no alpha, and a copy must not ask for more than it holds.

@@ -15,8 +15,8 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init(bool gles, std::string& error) {
   if (!scene_.Init(gles, error)) return false;
-  if (!ui_.Init(gles, error)) return false;
-  return held_.Init(gles, error);
+  held_.Init(gles);
+  return ui_.Init(gles, error);
 }
 
 void Renderer::Draw(World& world, Vec2 screenSize, const FrameTimes& times, std::span<const ToastView> toasts) {
