@@ -64,7 +64,7 @@ void GameWindow::Render(World& world) {
   if (heldOpacity_ <= 0) return;
   std::int64_t frame = clock ? clock->frame() : heldLastFrame_ + 1;
   if (frame != heldLastFrame_) {
-    float step = std::min(static_cast<float>(clock ? clock->realDelta() : 0), kLongestFadeStep);
+    float step = clock ? std::min(static_cast<float>(clock->realDelta()), kLongestFadeStep) : kLongestFadeStep;
     heldOpacity_ = std::max(0.0f, heldOpacity_ - step / kSceneCrossFadeSeconds);
     heldLastFrame_ = frame;
   }
