@@ -92,7 +92,6 @@ void BuildTurnObjects(tr::World& world, tr::Object& page, LevelSelection& levels
            ->gameObject();
   tr::Image* star = levelui::Panel(world, page, "Star", At({0.5f, 0.5f}, {230, 150}, {60, 60}), levelui::kAccent);
   star->sprite = PictureOf(UiPicture::Star);
-  star->sprite = tr::AssetLibrary::Get().Picture("star");
   star->raycastTarget = false;
   levels.star = &star->gameObject();
 }
@@ -115,7 +114,8 @@ tr::Object* BuildLevelSelectionPage(tr::World& world, tr::Object& pagesRoot, tr:
   tr::Object* page = PageRoot(world, pagesRoot, "LevelSelectionPage", "SELECT LEVEL", true);
   auto* levels = page->AddComponent<LevelSelection>();
   levels->totalCoinText = CoinBadge(world, *page);
-  ModeBadge(world, *page);
+  // BACK holds the top left here: the mode sits under the coins.
+  ModeBadge(world, *page, At({1, 1}, {-150, -118}, {240, 50}));
   levels->loading = loading;
   BuildStrip(world, *page, *levels);
   BuildTurnObjects(world, *page, *levels);

@@ -42,8 +42,11 @@ tr::Text* CoinBadge(tr::World& world, tr::Object& page) {
 }
 
 tr::Text* ModeBadge(tr::World& world, tr::Object& page) {
-  tr::Image* badge =
-      levelui::Panel(world, page, "ModeBadge", levelui::At({0, 1}, {150, -50}, {260, 56}), levelui::kCard);
+  return ModeBadge(world, page, levelui::At({0, 1}, {150, -50}, {260, 56}));
+}
+
+tr::Text* ModeBadge(tr::World& world, tr::Object& page, const levelui::Place& place) {
+  tr::Image* badge = levelui::Panel(world, page, "ModeBadge", place, levelui::kCard);
   badge->raycastTarget = false;
   tr::Text* label = levelui::Label(world, badge->gameObject(), "Mode", ModeLabel::kWithChain, levelui::Fill(), 26,
                                    levelui::kAccent);

@@ -11,6 +11,10 @@ class Text;
 class World;
 }  // namespace tr
 
+namespace content::levelui {
+struct Place;
+}
+
 namespace content::menu {
 
 tr::Object* BuildMainMenuPage(tr::World& world, tr::Object& pagesRoot);
@@ -28,8 +32,9 @@ tr::Object* BuildExitPage(tr::World& world, tr::Object& canvas);
 // `backdrop`: an opaque screen under the page, for pages that open over the garage.
 tr::Object* PageRoot(tr::World& world, tr::Object& parent, const char* name, const char* title, bool backdrop = false);
 tr::Text* CoinBadge(tr::World& world, tr::Object& page);
-// Top left: the mode being played, read each time the page shows.
+// The mode being played, read each time the page shows; top left unless placed elsewhere.
 tr::Text* ModeBadge(tr::World& world, tr::Object& page);
+tr::Text* ModeBadge(tr::World& world, tr::Object& page, const levelui::Place& place);
 // Wires a click of the button to an operation, by name, with its argument.
 void Bind(tr::Button& button, tr::Component* target, const char* operation, tr::Value argument = {});
 
