@@ -120,6 +120,22 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
   return raw;
 }
 
+bool Object::Remembered(const void* type, void*& found) const {
+  std::uint64_t version = world_->structureVersion();
+  for (const FoundComponent& slot : found_) {
+    if (slot.type == type && slot.version == version) {
+      found = slot.found;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Object::Remember(const void* type, void* found) const {
+  found_[nextFound_] = {type, found, world_->structureVersion()};
+  nextFound_ = static_cast<std::uint8_t>((nextFound_ + 1) % kFoundSlots);
+}
+
 Component* Object::GetComponent(const ClassInfo& type) const {
   for (const auto& c : components_) {
     if (!c->IsDestroyed() && c->Class().IsA(type)) return c.get();
