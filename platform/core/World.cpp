@@ -255,8 +255,12 @@ template <class Hook>
 void World::RunPhase(Hook hook, std::uint8_t emptyBit) {
   RunStarts();
   VisitRunning([this, &hook, emptyBit](Component& c) {
-    if (!c.started_) StartIfDue(c);
-    if (!(c.emptyHooks_ & emptyBit) && c.IsActiveAndEnabled()) hook(c);
+    // Only a Start run here can have switched it off since the visit found it running.
+    if (!c.started_) {
+      StartIfDue(c);
+      if (!c.IsActiveAndEnabled()) return;
+    }
+    if (!(c.emptyHooks_ & emptyBit)) hook(c);
   });
 }
 
