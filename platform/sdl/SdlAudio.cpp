@@ -24,22 +24,17 @@ constexpr int kSourceChannels = 31;  // channels 1..31 belong to sources
 constexpr int kAllChannels = 64;     // the rest are the one-shot pool
 constexpr int kRate = 44100;
 
-// SDL2_mixer and the codecs it brings along (some thirty libraries, 2 MB
+// SDL2_mixer and the codecs it brings along (a dozen libraries, 2 MB
 // resident) are loaded when the game first opens its audio, so headless
 // sessions and checks never map them.
+#define TR_MIXER_FUNCTIONS(X)                                                                              \
+  X(OpenAudioDevice) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(QuickLoad_RAW) X(FreeChunk)   \
+  X(PlayChannel) X(HaltChannel) X(Volume) X(MasterVolume) X(RegisterEffect) X(UnregisterAllEffects)
+
 struct Mixer {
-  decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
-  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-  decltype(&Mix_ReserveChannels) ReserveChannels = nullptr;
-  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-  decltype(&Mix_Volume) Volume = nullptr;
-  decltype(&Mix_MasterVolume) MasterVolume = nullptr;
-  decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
-  decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
+#define TR_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
+  TR_MIXER_FUNCTIONS(TR_MIXER_MEMBER)
+#undef TR_MIXER_MEMBER
 
   bool Load(std::string& error) {
     void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
@@ -48,14 +43,10 @@ struct Mixer {
       error = why ? why : "SDL2_mixer cannot be loaded";
       return false;
     }
-    bool all = Bind(library, "Mix_OpenAudioDevice", OpenAudioDevice) && Bind(library, "Mix_CloseAudio", CloseAudio) &&
-               Bind(library, "Mix_AllocateChannels", AllocateChannels) &&
-               Bind(library, "Mix_ReserveChannels", ReserveChannels) &&
-               Bind(library, "Mix_QuickLoad_RAW", QuickLoad_RAW) && Bind(library, "Mix_FreeChunk", FreeChunk) &&
-               Bind(library, "Mix_PlayChannel", PlayChannel) && Bind(library, "Mix_HaltChannel", HaltChannel) &&
-               Bind(library, "Mix_Volume", Volume) && Bind(library, "Mix_MasterVolume", MasterVolume) &&
-               Bind(library, "Mix_RegisterEffect", RegisterEffect) &&
-               Bind(library, "Mix_UnregisterAllEffects", UnregisterAllEffects);
+    bool all = true;
+#define TR_MIXER_BIND(name) all = all && Bind(library, "Mix_" #name, name);
+    TR_MIXER_FUNCTIONS(TR_MIXER_BIND)
+#undef TR_MIXER_BIND
     if (!all) error = "SDL2_mixer lacks " + missing_;
     return all;  // the library stays loaded: its audio thread may outlive any one backend
   }
