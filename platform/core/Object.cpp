@@ -55,6 +55,7 @@ void Object::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  transform.MarkChanged();  // its world pose is now its local one
 }
 
 bool Object::IsChildOf(const Object& ancestor) const {
