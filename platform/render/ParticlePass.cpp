@@ -24,17 +24,8 @@ ParticlePass::~ParticlePass() {
   if (vertices_) glDeleteBuffers(1, &vertices_);
 }
 
-bool ParticlePass::Init(bool gles, std::string& error) {
-  if (!program_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, gles, error)) return false;
-  viewProjection_ = program_.Uniform("uViewProjection");
-  cameraPosition_ = program_.Uniform("uCameraPosition");
-  cameraRight_ = program_.Uniform("uCameraRight");
-  cameraUp_ = program_.Uniform("uCameraUp");
-  streak_ = program_.Uniform("uStreak");
-  color_ = program_.Uniform("uColor");
-  fogMode_ = program_.Uniform("uFogMode");
-  fogParams_ = program_.Uniform("uFogParams");
-  fogColor_ = program_.Uniform("uFogColor");
+void ParticlePass::Init(bool gles) {
+  program_.Define("particle", shaders::kParticleVertex, shaders::kParticleFragment, gles);
   particles_.resize(ParticleEffect::kMaxParticles);
   vertexData_.resize(static_cast<size_t>(ParticleEffect::kMaxParticles) * 4 * kFloatsPerVertex);
   std::vector<std::uint16_t> quads;
@@ -61,6 +52,20 @@ bool ParticlePass::Init(bool gles, std::string& error) {
     offset += static_cast<size_t>(sizes[attribute]) * sizeof(float);
   }
   glBindVertexArray(0);
+}
+
+bool ParticlePass::Ready() {
+  if (!program_.Ready()) return false;
+  if (viewProjection_ >= 0) return true;
+  viewProjection_ = program_.Uniform("uViewProjection");
+  cameraPosition_ = program_.Uniform("uCameraPosition");
+  cameraRight_ = program_.Uniform("uCameraRight");
+  cameraUp_ = program_.Uniform("uCameraUp");
+  streak_ = program_.Uniform("uStreak");
+  color_ = program_.Uniform("uColor");
+  fogMode_ = program_.Uniform("uFogMode");
+  fogParams_ = program_.Uniform("uFogParams");
+  fogColor_ = program_.Uniform("uFogColor");
   return true;
 }
 
@@ -81,7 +86,7 @@ void ParticlePass::Upload(int count) {
 
 int ParticlePass::Draw(std::span<const ParticleEffect* const> effects, const Camera& camera, const Mat4& viewProjection,
                        float time, int& drawCalls) {
-  if (effects.empty()) return 0;
+  if (effects.empty() || !Ready()) return 0;
   program_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
   const Transform& eye = camera.transform();

@@ -24,12 +24,16 @@ class ParticlePass {
   ParticlePass(const ParticlePass&) = delete;
   ParticlePass& operator=(const ParticlePass&) = delete;
 
-  bool Init(bool gles, std::string& error);
+  void Init(bool gles);
   // Returns the particles drawn; adds its draw calls to `drawCalls`.
   int Draw(std::span<const ParticleEffect* const> effects, const Camera& camera, const Mat4& viewProjection, float time,
            int& drawCalls);
 
+  // Builds the program now instead of on first use; false with `error` when the driver refuses it.
+  bool BuildProgram(std::string& error) { return program_.Build(error); }
+
  private:
+  bool Ready();
   void Upload(int count);
 
   GlProgram program_;

@@ -32,13 +32,18 @@ void ClearColor(Color c) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Init(bool gles, std::string& error) {
-  if (!meshPrograms_.Init(gles, error) || !sky_.Init(gles, error) || !particles_.Init(gles, error) ||
-      !shadows_.Init(gles, error)) {
-    return false;
-  }
+  if (!shadows_.Init(gles, error)) return false;
+  meshPrograms_.Init(gles);
+  sky_.Init(gles);
+  particles_.Init(gles);
   textures_.Init();
   Mesh::drawing = true;
   return true;
+}
+
+bool SceneRenderer::BuildEveryProgram(std::string& error) {
+  return meshPrograms_.BuildAll(error) && sky_.BuildProgram(error) && shadows_.BuildProgram(error) &&
+         particles_.BuildProgram(error);
 }
 
 void SceneRenderer::Prepare(World& world, float time) {
@@ -174,14 +179,15 @@ void SceneRenderer::BeginMeshPass(const Mat4& viewProjection, Vec3 eye) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-const MeshUniforms& SceneRenderer::UseMeshProgram(bool textured) {
+const MeshUniforms* SceneRenderer::UseMeshProgram(bool textured) {
   int index = MeshPrograms::IndexOf(textured, pass_.fogMode);
-  const MeshProgram& variant = meshPrograms_.Get(index);
-  const MeshUniforms& u = variant.uniforms;
-  if (index == current_) return u;
-  variant.program.Use();
+  const MeshProgram* variant = meshPrograms_.Get(index);
+  if (!variant) return nullptr;
+  const MeshUniforms& u = variant->uniforms;
+  if (index == current_) return &u;
+  variant->program.Use();
   current_ = index;
-  if (pass_.prepared & (1u << index)) return u;
+  if (pass_.prepared & (1u << index)) return &u;
   // A variant's first use in this pass: it gets the camera's and the scene's values once.
   pass_.prepared |= 1u << index;
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, pass_.viewProjection.m);
@@ -194,7 +200,7 @@ const MeshUniforms& SceneRenderer::UseMeshProgram(bool textured) {
   glUniform1i(u.texture, 0);
   glUniform1i(u.shadowMap, 1);
   glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadows_.shadowMatrix().m);
-  return u;
+  return &u;
 }
 
 void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, Vec3 eye) {
@@ -214,8 +220,7 @@ void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   for (const Item* item : opaque_) DrawItem(*item);
-  if (DrawsSky(camera)) {
-    sky_.Draw(*RenderSettings::skybox, viewProjection, time_);
+  if (DrawsSky(camera) && sky_.Draw(*RenderSettings::skybox, viewProjection, time_)) {
     ++stats_.drawCalls;
     current_ = -1;
   }
@@ -237,7 +242,9 @@ void SceneRenderer::DrawItem(const Item& item) {
   Vec2 uvScale = material ? material->textureScale : Vec2{1, 1};
   Vec2 uvOffset = material ? material->textureOffset : Vec2{};
   unsigned texture = textures_.Get(picture);
-  const MeshUniforms& uniforms = UseMeshProgram(texture != textures_.white());
+  const MeshUniforms* program = UseMeshProgram(texture != textures_.white());
+  if (!program) return;
+  const MeshUniforms& uniforms = *program;
   glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, item.model.m);
   glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, item.normalMatrix);
   glUniform4f(uniforms.color, color.r, color.g, color.b, color.a);

@@ -35,9 +35,7 @@ ShadowPass::~ShadowPass() {
 }
 
 bool ShadowPass::Init(bool gles, std::string& error) {
-  if (!program_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles, error)) return false;
-  model_ = program_.Uniform("uModel");
-  viewProjection_ = program_.Uniform("uViewProjection");
+  program_.Define("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles);
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
@@ -59,9 +57,18 @@ bool ShadowPass::Init(bool gles, std::string& error) {
   return complete;
 }
 
+bool ShadowPass::Ready() {
+  if (!program_.Ready()) return false;
+  if (model_ < 0) {
+    model_ = program_.Uniform("uModel");
+    viewProjection_ = program_.Uniform("uViewProjection");
+  }
+  return true;
+}
+
 bool ShadowPass::Begin(Vec3 focus, Vec3 sunDirection) {
   Vec3 dir = sunDirection.Normalized();
-  if (dir.SqrLength() < 0.5f) return false;
+  if (dir.SqrLength() < 0.5f || !Ready()) return false;
   Quat facing = Quat::LookRotation(dir, std::abs(dir.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
   // Whole texels in the sun's view, so a moving camera does not make the edges shimmer.
   Vec3 local = facing.Inverse() * focus;

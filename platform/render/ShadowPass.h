@@ -23,7 +23,8 @@ class ShadowPass {
   ShadowPass& operator=(const ShadowPass&) = delete;
 
   bool Init(bool gles, std::string& error);
-  // Sets up drawing casters into the map for a box around `focus`; returns false with no sun.
+  // Sets up drawing casters into the map for a box around `focus`; returns false with no sun
+  // (or no program to draw with).
   bool Begin(Vec3 focus, Vec3 sunDirection);
   // One caster (its mesh's vertex array must be bound by the caller).
   void SetModel(const Mat4& model) const;
@@ -36,7 +37,12 @@ class ShadowPass {
   const Mat4& lightViewProjection() const { return lightViewProjection_; }
   unsigned texture() const { return depth_; }
 
+  // Builds the program now instead of on first use; false with `error` when the driver refuses it.
+  bool BuildProgram(std::string& error) { return program_.Build(error); }
+
  private:
+  bool Ready();
+
   GlProgram program_;
   int model_ = -1, viewProjection_ = -1;
   unsigned framebuffer_ = 0, depth_ = 0;

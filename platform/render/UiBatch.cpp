@@ -14,7 +14,8 @@ UiBatch::~UiBatch() {
 }
 
 bool UiBatch::Init(bool gles, std::string& error) {
-  if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, gles, error)) return false;
+  program_.Define("ui", shaders::kUiVertex, shaders::kUiFragment, gles);
+  if (!program_.Build(error)) return false;  // the first frame draws widgets
   screenUniform_ = program_.Uniform("uScreen");
   textureUniform_ = program_.Uniform("uTexture");
   alphaOnlyUniform_ = program_.Uniform("uAlphaOnly");

@@ -157,6 +157,21 @@ TEST_F(SceneRenderTest, WeatherParticlesShowAroundTheCamera) {
 namespace tr::testing {
 namespace {
 
+// Programs are built when a frame first needs one, so a variant no test scene
+// happens to draw (a fog mode, a textured surface) is checked here, on both
+// kinds of context.
+TEST(ShaderProgramTest, EveryProgramBuildsOnOpenGlAndOpenGlEs) {
+  for (bool gles : {false, true}) {
+    WindowConfig config;
+    config.preferGles = gles;
+    std::string error;
+    std::unique_ptr<GameWindow> window = OpenTestWindow(error, config);
+    ASSERT_TRUE(window) << error;
+    if (gles && !window->window().gles()) continue;  // this driver offers no OpenGL ES 3.0 context
+    EXPECT_TRUE(window->renderer().BuildEveryProgram(error)) << (gles ? "ES: " : "GL: ") << error;
+  }
+}
+
 // The shaders stay within OpenGL ES 3.0, so a phone port costs little: the
 // same scene and widgets draw the same on an ES context.
 TEST(GlesContextTest, TheSameShadersDrawOnOpenGlEs) {
