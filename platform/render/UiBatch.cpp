@@ -68,9 +68,9 @@ void UiBatch::Quad(Rect rect, Color color, unsigned texture, UvRect uv, bool alp
   Push(d, td, color);
 }
 
-void UiBatch::Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture) {
+void UiBatch::Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture, bool alphaOnly) {
   if (color.a <= 0.002f) return;
-  Use(texture, false);
+  Use(texture, alphaOnly);
   for (int i = 0; i < 3; ++i) Push(points[i], uvs[i], color);
 }
 
