@@ -125,13 +125,15 @@ void SceneRenderer::DrawShadows(const Camera& camera, bool panel) {
   const Light* sun = Light::Sun();
   // Looking down from high above (the minimap), shadows would only clutter the map.
   if (!sun || panel || camera.orthographic) {
-    if (!shadowsClear_) shadows_.ClearToLit();
-    shadowsClear_ = true;
+    shadows_.UseLit();
     return;
   }
   const Transform& view = camera.transform();
   Vec3 focus = view.position() + view.forward() * (ShadowPass::kReach * 0.7f);
-  if (!shadows_.Begin(focus, sun->Direction())) return;
+  if (!shadows_.Begin(focus, sun->Direction())) {
+    shadows_.UseLit();
+    return;
+  }
   Frustum box(shadows_.lightViewProjection());
   for (const Item& item : items_) {
     if (!item.castsShadow || !camera.DrawsLayer(item.layer) || !box.SphereVisible(item.centre, item.radius)) continue;
@@ -141,7 +143,6 @@ void SceneRenderer::DrawShadows(const Camera& camera, bool panel) {
     ++stats_.drawCalls;
   }
   shadows_.End(0, 0, ShadowPass::kSize, ShadowPass::kSize);
-  shadowsClear_ = false;
 }
 
 void SceneRenderer::Clear(const Camera& camera) {

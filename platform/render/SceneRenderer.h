@@ -92,7 +92,6 @@ class SceneRenderer {
   int current_ = -1;  // the mesh variant in use
   SkyPass sky_;
   ShadowPass shadows_;
-  bool shadowsClear_ = false;  // the map holds nothing: a camera without shadows needs no new clear
   ParticlePass particles_;
   GpuMeshes meshes_;
   Textures textures_;
