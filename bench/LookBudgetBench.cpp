@@ -4,7 +4,7 @@
 // uses SDL's offscreen driver):
 //   start-up   window open, the game's sounds (kept in a data folder from an
 //              earlier start) and the loader's first frame on screen;
-//   level      a rain level in chain mode at 1280x720, the autopilot pacing
+//   level      a snowing level in chain mode at 1280x720, the autopilot pacing
 //              the AI car with the chain taut: both cars, the chain, the full
 //              scenery, shadows, weather, the dashboard; per steady frame the
 //              main thread's CPU time, the whole process's (the software
@@ -13,10 +13,12 @@
 //              included (malloc itself is counted, not only operator new);
 //   headless   the same level with no renderer: no chain mesh, no scenery
 //              meshes are made.
-// Budget: level frame <= 8 ms main thread and <= 16 ms process, 0
-// allocations; start-up <= 0.15 s. Prints one line per figure with its budget
-// and exits 1 when one is over (figures on a busy machine run high: compare
-// on an idle one).
+// The game runs as a windowed run sets it up, physics included, so the level
+// is really driven. Budget: level frame <= 8 ms main thread and <= 16 ms
+// process, 0 allocations; start-up <= 0.15 s. Prints one line per figure
+// with its budget and exits 1 when one is over (figures on a busy machine run
+// high: compare on an idle one). Figures and what they are made of:
+// docs/render-budget.md.
 #include <time.h>
 
 #include <cstdio>
@@ -38,7 +40,7 @@ int main() {
 
 namespace {
 
-constexpr int kLevel = 5;             // overcast, rain, the water scenery
+constexpr int kLevel = 5;             // falling snow, the snow scenery, a minimap
 constexpr int kMeasuredFrames = 120;
 constexpr double kMainBudgetMs = 8, kProcessBudgetMs = 16, kStartBudgetS = 0.15;
 
