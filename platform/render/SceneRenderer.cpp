@@ -216,8 +216,12 @@ void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, 
     if (cull > 0 && item.distance > cull) continue;
     (item.transparent ? transparent_ : opaque_).push_back(&item);
   }
-  // Nearest first: the depth test then rejects hidden pixels before they are shaded.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) { return a->distance < b->distance; });
+  // Nearest centre first: the depth test then rejects hidden pixels before they are shaded. The
+  // nearest point of the bounds would put every large piece of ground (whose bounds hold the
+  // camera) first, and the road, the cars and the props would then shade their pixels again.
+  auto centreDistance = [](const Item* item) { return item->distance + item->radius; };
+  std::sort(opaque_.begin(), opaque_.end(),
+            [&](const Item* a, const Item* b) { return centreDistance(a) < centreDistance(b); });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   for (const Item* item : opaque_) DrawItem(*item);
