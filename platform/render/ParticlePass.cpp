@@ -16,6 +16,7 @@ namespace {
 constexpr int kFloatsPerVertex = 10;  // the quad's corner, position and size, velocity and alpha
 constexpr float kRainStreak = 0.035f;  // seconds of fall a raindrop's streak shows
 constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+static_assert(ParticleEffect::kMaxParticles * 4 <= 65536, "the quads' corners are numbered in 16 bits");
 }  // namespace
 
 ParticlePass::~ParticlePass() {
