@@ -4,6 +4,7 @@
 
 #include "content/level/CourseBlocks.h"
 #include "content/level/CourseHazards.h"
+#include "content/level/LampGlow.h"
 #include "game/props/AmbulanceLight.h"
 #include "game/props/BeamNG.h"
 #include "game/props/BlastBarrel.h"
@@ -95,7 +96,7 @@ void BuildSlowMotion(tr::World& world, tr::Object& parent, float width) {
 
 void BuildAmbulance(tr::World& world, tr::Object& parent, float width) {
   tr::Object* van =
-      Block(world, parent, "Ambulance", {{width * 0.5f + 4, 1.2f, 0}, {2.2f, 2.4f, 5.5f}, kAmbulanceWhite});
+      Block(world, parent, "Ambulance", {{-(width * 0.5f + 4), 1.2f, 0}, {2.2f, 2.4f, 5.5f}, kAmbulanceWhite});
   tr::Object* bar = world.CreateObject("LightBar", van);
   bar->transform.SetLocalPosition({0, 1.35f, 1.8f});
   auto* flasher = bar->AddComponent<AmbulanceLight>();
@@ -105,6 +106,8 @@ void BuildAmbulance(tr::World& world, tr::Object& parent, float width) {
     auto* light = bulb->AddComponent<tr::Light>();
     light->type = tr::LightType::Point;
     light->color = kLights[i];
+    light->intensity = flasher->intensityOfLights;
+    AddLampGlow(world, *bulb, *light, kLights[i]);
     flasher->lights.push_back(light);
   }
 }

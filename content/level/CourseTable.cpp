@@ -93,22 +93,22 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
                          "S380"},  // 29: 2622 m
     {12, T::city, false, "S60 H S180 R40@200 N200 P L40@200 S80 C R120@70/10 S60 L120@70/10 U210^10 X P "
                          "S80 Tsnow M S15 J28^1 S80 U210^-10 C R170@66/10 P O S80 L30@85 R30@85 A C "
-                         "Twater W220 S80 C L40@200 S390"},  // 30: 2970 m
+                         "Twater W220 S80 C L100@62/10 S60 R30@80 S260"},  // 30: 2970 m
     {12, T::highway, false, "S170 C L45@200/6 S90 R45@200/6 P U220^10.5 X Tsnow S80 C L170@66/10 S80 M "
                             "S15 J30^1 S80 P R30@85 L30@85 O U220^-10.5 Tcity N200 P S60 C R150@72/10 S80 "
-                            "A Tdesert C L40@200 S737"},  // 31: 2989 m
+                            "A Tdesert C L60@110/6 S120 C R100@60/10 S60 O S60 L45@90 S300"},  // 31: 2989 m
     {12, T::snow, false, "S100 L40@200 S80 C R180@64/10 P U220^10.5 S80 X L35@85 R35@85 Twater W260 P M "
                          "S15 J30^1 S80 C L150@72/10 U220^-10.5 P O S80 Tcity N200 S80 R40@200 A Tdesert "
-                         "S80 C L40@200 S571"},  // 32: 3008 m
+                         "S80 C L110@58/10 S50 R30@70 L30@70 S80 X C R75@80/8 S220"},  // 32: 3008 m
     {12, T::desert, false, "S60 H S190 R40@200 U220^10.5 C L180@62/10 S80 P X S80 R35@85 L35@85 M S15 "
                            "J32^1 S80 Tsnow U220^-10.5 C R170@66/10 P O S80 L40@200 Twater W260 P S80 "
-                           "Tcity N180 C R40@200 S537"},  // 33: 3027 m
+                           "Tcity N180 C R80@66/9 S50 L35@75 R35@75 S60 C L90@60/10 S240"},  // 33: 3027 m
     {12, T::water, true, "S30 K160 S180 R40@200 W260 P C L180@62/10 S80 U230^10 X S80 L30@85 R30@85 P "
                          "Tcity N200 S60 M S15 J32^1 S80 U230^-10 C R170@66/10 P O S80 A Tsnow L40@200 "
-                         "Thighway S80 C R40@200 S511"},  // 34: 3046 m
+                         "Thighway S80 C R95@60/10 S60 L40@80 R40@80 S60 C L60@85/8 S220"},  // 34: 3046 m
     {12, T::city, false, "S60 H S190 L40@200 N220 P R40@200 S80 C L130@66/10 S60 R130@66/10 U230^10 X P "
                          "S80 Tdesert M S15 J34^1 S80 U230^-10 C L180@62/10 P O S80 R35@85 L35@85 Tsnow "
-                         "S80 A R40@200 P Twater W240 C L40@200 S440"},  // 35: 3276 m
+                         "S80 A R60@110/6 P Twater W200 C L70@90/8 S60 C R90@62/10 S50 L90@62/10 S60 C R60@70/8 S70"},  // 35: 3276 m
 }};
 // clang-format on
 
