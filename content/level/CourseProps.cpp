@@ -4,12 +4,14 @@
 
 #include "content/level/CourseBlocks.h"
 #include "content/level/CourseHazards.h"
+#include "content/level/CourseParking.h"
 #include "content/level/LampGlow.h"
 #include "game/props/AmbulanceLight.h"
 #include "game/props/BeamNG.h"
 #include "game/props/BlastBarrel.h"
 #include "game/props/LoopMoveTween.h"
 #include "game/props/MaterialOffset.h"
+#include "game/props/ParkingFiller.h"
 #include "game/props/Pingpong.h"
 #include "game/props/WoodenBox.h"
 #include "platform/core/Asset.h"
@@ -135,7 +137,14 @@ void BuildChevrons(tr::World& world, tr::Object& parent, float width, int n) {
   }
 }
 
-void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const CourseMark& mark, float width, int n) {
+struct MarkContext {
+  float width;
+  tr::Object* parkingRing;  // the level screen's, for the lay-bys
+};
+
+void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const CourseMark& mark,
+               const MarkContext& context, int n) {
+  float width = context.width;
   if (mark.kind == MarkKind::Train) {
     BuildTrainCrossing(world, root, line.At(mark.distance), width);
     return;
@@ -157,6 +166,9 @@ void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const
     case MarkKind::Chevrons:
       BuildChevrons(world, *place, width, n);
       break;
+    case MarkKind::Parking:
+      BuildParkingBay(world, *place, width, context.parkingRing);
+      break;
     case MarkKind::Train:
       break;
   }
@@ -165,8 +177,10 @@ void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const
 }  // namespace
 
 void BuildCourseProps(tr::World& world, tr::Object& levelRoot, const CourseLine& line, float roadWidth) {
+  ParkingFiller* filler = world.FindObjectOfType<ParkingFiller>(true);
+  MarkContext context{roadWidth, filler ? &filler->gameObject() : nullptr};
   int n = 0;
-  for (const CourseMark& mark : line.marks) BuildMark(world, levelRoot, line, mark, roadWidth, ++n);
+  for (const CourseMark& mark : line.marks) BuildMark(world, levelRoot, line, mark, context, ++n);
   n = 0;
   for (const Span& span : line.traffic) BuildTraffic(world, levelRoot, line, span, roadWidth, ++n);
 }

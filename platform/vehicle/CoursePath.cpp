@@ -109,7 +109,7 @@ namespace {
 // corners: a short look that catches two corners reads a bend far tighter
 // than the road's, and one that catches none reads a straight. The chord
 // across a few metres either side turns smoothly instead.
-constexpr float kChordHalf = 5.0f;
+constexpr float kChordHalf = 10.0f;
 
 Vec3 ChordDirection(const CoursePath& path, float distance) {
   Vec3 chord = Flat(path.PointAt(distance + kChordHalf) - path.PointAt(distance - kChordHalf));
