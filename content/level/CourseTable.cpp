@@ -79,6 +79,8 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
                          "Tsnow S60 A R40@150 P S60 L40@150 S340"},  // 25: 2362 m
     // 26-35: chain 150, rival 120: long and fast, hairpins the AI must brake for, every feature; crests stay
     // near 7 % and the jumps are kickers, as steeper crests and gaps at 150 km/h throw the chained cars apart.
+    // From 30 on they end in a run of tight bends rather than a long straight, where the fastest cars would
+    // pull away from the 120 km/h rival by more than a race allows.
     {13, T::highway, false, "S160 C R40@200/6 S100 L40@200/6 P U200^9 S80 X C R120@80/10 S60 Tdesert "
                             "L30@90 R30@90 M S15 J26^1 S80 P U200^-9 C L150@70/10 S80 O X Tcity N160 P "
                             "S80 C R40@200 A S340"},  // 26: 2445 m

@@ -29,7 +29,7 @@ class Drivetrain {
 
  private:
   float Ratio(int gear) const;
-  void ShiftAutomatically(float throttle);
+  void ShiftAutomatically(float throttle, float roadRpm);
 
   const VehicleTuning* tuning_;
   int gear_ = 1;

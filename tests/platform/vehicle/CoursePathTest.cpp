@@ -97,7 +97,7 @@ TEST(DrivetrainTest, AFlooredPedalKicksDownAGearThatHasRoomBelowItsShiftPoint) {
     float throttle;
     float kmh;
     int gear;
-  } cases[] = {{1, 115, 3}, {0.6f, 115, 4}, {1, 150, 4}};
+  } cases[] = {{1, 90, 3}, {0.6f, 90, 4}, {1, 110, 4}};
   for (const Case& c : cases) {
     tr::Drivetrain gearbox(tuning);
     gearbox.ShiftTo(4);
