@@ -15,7 +15,7 @@ constexpr float kGapGain = 10.0f;       // km/h per metre of gap error
 constexpr float kGapAllowance = 0.5f;   // metres nearer than at switch-on: a little slack to spare
 // The leader's speeding up is matched a little ahead of time, so pulling away
 // together does not open the gap by the follower's reaction.
-constexpr float kLeadSeconds = 1.5f;
+constexpr float kLeadSeconds = 0.6f;
 constexpr float kSpeedUpSmoothing = 0.2f;
 constexpr float kPullingAway = 1.0f;    // km/h per second of the leader's speeding up
 constexpr float kNearGainShare = 0.2f;
