@@ -77,8 +77,8 @@ TEST_F(FleetTest, AiVehiclesCarryTheirDriverAndHoldTheChainAtTheRightAnchor) {
     EXPECT_LT(tr::Distance(manager->chainHolder->transform.position(), content::kRightAnchor), 1e-4f) << ai->name;
     strongestRival = std::max(strongestRival, pull(*ai));
   }
-  EXPECT_LE(strongestRival * 1.25f, weakestPlayer)
-      << "any player's car must out-pull the AI by a quarter to stay with it as it pulls away";
+  EXPECT_LE(strongestRival * 1.4f, weakestPlayer)
+      << "any player's car must out-pull the AI by two fifths to stay with it as it pulls away";
 }
 
 // Any vehicle can keep pace with a 150 km/h AI and overtake a 120 km/h rival.
