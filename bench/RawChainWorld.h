@@ -1,10 +1,13 @@
 #pragma once
 // The yardstick for a chain level: Bullet driven directly, with none of the
 // engine around it. Two ray-cast cars hold a speed along a gently winding,
-// rolling road of triangle-mesh pieces, an N-link cone-twist chain between
-// them, stepped at 50 Hz. Links touch the road only; cars and links pass
-// through each other and the wheel rays see the road alone, as on the chain
-// in the game. Included by one benchmark source only (it holds Bullet).
+// rolling triangle-mesh road, an N-link cone-twist chain between them,
+// stepped at 50 Hz. Links touch the road only; cars and links pass through
+// each other and the wheel rays see the road alone, as on the chain in the
+// game. Road, cars, links and joints are those of the shared reference world
+// (shared/bench/bullet_chain_world.cpp), so for the same speed and seconds it
+// costs what that world costs; only the speed and the road's length follow
+// the level. Included by one benchmark source only (it holds Bullet).
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
@@ -38,7 +41,7 @@ class RawChainWorld {
     btDynamicsWorld* world;
   };
 
-  static btVector3 Centre(float z) { return {18 * std::sin(z / 280), 1.4f * std::sin(z / 85), z}; }
+  static btVector3 Centre(float z) { return {20 * std::sin(z / 300), 1.5f * std::sin(z / 90), z}; }
   void LayRoad(float metres);
   btRigidBody* Body(float mass, btCollisionShape& shape, const btVector3& at, int group, int mask);
   Car MakeCar(float z);
@@ -54,7 +57,7 @@ class RawChainWorld {
   RoadRays rays_{world_};
   btRaycastVehicle::btVehicleTuning tuning_;
   btBoxShape chassis_{btVector3(0.9f, 0.4f, 2.1f)};
-  btBoxShape link_{btVector3(0.075f, 0.075f, 0.2f)};
+  btBoxShape link_{btVector3(0.06f, 0.06f, 0.25f)};
   std::vector<std::unique_ptr<btTriangleMesh>> meshes_;
   std::vector<std::unique_ptr<btCollisionShape>> roadShapes_;
   std::vector<std::unique_ptr<btDefaultMotionState>> motions_;
@@ -77,20 +80,18 @@ inline void* RawChainWorld::RoadRays::castRay(const btVector3& from, const btVec
   return const_cast<btRigidBody*>(btRigidBody::upcast(hit.m_collisionObject));
 }
 
-// Pieces of 100 m, a row of two triangles every 5 m across a 12 m road.
+// One mesh, a row of two triangles every 10 m across a 12 m road.
 inline void RawChainWorld::LayRoad(float metres) {
-  constexpr float kPiece = 100, kRow = 5, kHalfWidth = 6;
-  for (float start = -60; start < metres; start += kPiece) {
-    auto mesh = std::make_unique<btTriangleMesh>();
-    for (float z = start; z < start + kPiece; z += kRow) {
-      btVector3 a = Centre(z), b = Centre(z + kRow), side(kHalfWidth, 0, 0);
-      mesh->addTriangle(a - side, b - side, a + side);
-      mesh->addTriangle(a + side, b - side, b + side);
-    }
-    roadShapes_.push_back(std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true));
-    meshes_.push_back(std::move(mesh));
-    Body(0, *roadShapes_.back(), btVector3(0, 0, 0), kRoadGroup, kCarGroup | kLinkGroup);
+  constexpr float kRow = 10, kHalfWidth = 6;
+  auto mesh = std::make_unique<btTriangleMesh>();
+  for (float z = -50; z < metres; z += kRow) {
+    btVector3 a = Centre(z), b = Centre(z + kRow), side(kHalfWidth, 0, 0);
+    mesh->addTriangle(a - side, b - side, a + side);
+    mesh->addTriangle(a + side, b - side, b + side);
   }
+  roadShapes_.push_back(std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true));
+  meshes_.push_back(std::move(mesh));
+  Body(0, *roadShapes_.back(), btVector3(0, 0, 0), kRoadGroup, kCarGroup | kLinkGroup);
 }
 
 inline btRigidBody* RawChainWorld::Body(float mass, btCollisionShape& shape, const btVector3& at, int group,
@@ -134,7 +135,7 @@ inline void RawChainWorld::Join(btRigidBody& a, const btVector3& atA, btRigidBod
   frameB.setIdentity();
   frameB.setOrigin(atB);
   auto joint = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
-  joint->setLimit(1.2f, 1.2f, 0.35f);
+  joint->setLimit(0.8f, 0.8f, 0.5f);
   world_.addConstraint(joint.get(), true);
   joints_.push_back(std::move(joint));
 }
@@ -142,8 +143,8 @@ inline void RawChainWorld::Join(btRigidBody& a, const btVector3& atA, btRigidBod
 inline RawChainWorld::RawChainWorld(int links, float kmh, float roadMetres) : kmh_(kmh) {
   world_.setGravity(btVector3(0, -9.81f, 0));
   LayRoad(roadMetres);
-  constexpr float kLinkLength = 0.4f;
-  float gap = 4.2f + kLinkLength * static_cast<float>(links);
+  constexpr float kLinkLength = 0.5f;
+  float gap = 4.2f + kLinkLength * static_cast<float>(links) + 4.2f;
   cars_.push_back(MakeCar(0));
   cars_.push_back(MakeCar(gap));
   if (links <= 0) return;
@@ -153,8 +154,7 @@ inline RawChainWorld::RawChainWorld(int links, float kmh, float roadMetres) : km
   std::vector<btRigidBody*> chain;
   for (int i = 0; i < links; ++i) {
     btVector3 at = front + btVector3(0, 0, kLinkLength * (0.5f + static_cast<float>(i)));
-    chain.push_back(Body(2, link_, at, kLinkGroup, kRoadGroup));
-    chain.back()->setFriction(0);
+    chain.push_back(Body(4, link_, at, kLinkGroup, kRoadGroup));
   }
   btVector3 half(0, 0, kLinkLength * 0.5f);
   Join(player, btVector3(0, 0, 2.1f), *chain.front(), -half);
@@ -170,7 +170,7 @@ inline RawChainWorld::~RawChainWorld() {
 
 // A proportional throttle to the speed and a steer towards the road 20 m ahead.
 inline void RawChainWorld::Drive(Car& car) const {
-  float force = btClamped(150.f * (kmh_ - car.vehicle->getCurrentSpeedKmHour()), -4000.f, 4000.f);
+  float force = btClamped(120.f * (kmh_ - car.vehicle->getCurrentSpeedKmHour()), -3000.f, 3000.f);
   btVector3 p = car.body->getCenterOfMassPosition();
   btVector3 forward = car.body->getWorldTransform().getBasis().getColumn(2);
   btVector3 aim = Centre(p.z() + 20) - p;
@@ -192,7 +192,7 @@ inline void RawChainWorld::Drive(Car& car) const {
   int steps = static_cast<int>(std::lround(seconds * 50));
   for (int i = 0; i < steps; ++i) {
     for (Car& car : cars_) Drive(car);
-    world_.stepSimulation(0.02f, 0, 0.02f);
+    world_.stepSimulation(0.02f, 1, 0.02f);
   }
   return cpu() - start;
 }

@@ -68,9 +68,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame loop stops calling a per-frame hook a component leaves as it is.
+  virtual void FixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+  virtual void Update() { emptyHooks_ |= kEmptyUpdate; }
+  virtual void LateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -93,6 +94,7 @@ class Component {
  private:
   friend class Object;
   friend class World;
+  enum : std::uint8_t { kEmptyFixedUpdate = 1, kEmptyUpdate = 2, kEmptyLateUpdate = 4 };
   Object* object_ = nullptr;
   std::uint64_t order_ = 0;
   bool enabled_ = true;
@@ -101,6 +103,7 @@ class Component {
   bool destroyed_ = false;
   bool onEnableCalled_ = false;  // balances OnEnable with OnDisable
   bool inBuild_ = false;         // added while a build is open: its hooks wait for the build to end
+  std::uint8_t emptyHooks_ = 0;  // kEmpty* bits: per-frame hooks found not overridden
 };
 
 }  // namespace tr

@@ -55,6 +55,7 @@ void Object::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  transform.MarkChanged();  // its world pose is now its local one
 }
 
 bool Object::IsChildOf(const Object& ancestor) const {
@@ -118,6 +119,22 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   world_->OnComponentAdded(*raw);
   return raw;
+}
+
+bool Object::Remembered(const void* type, void*& found) const {
+  std::uint64_t version = world_->structureVersion();
+  for (const FoundComponent& slot : found_) {
+    if (slot.type == type && slot.version == version) {
+      found = slot.found;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Object::Remember(const void* type, void* found) const {
+  found_[nextFound_] = {type, found, world_->structureVersion()};
+  nextFound_ = static_cast<std::uint8_t>((nextFound_ + 1) % kFoundSlots);
 }
 
 Component* Object::GetComponent(const ClassInfo& type) const {

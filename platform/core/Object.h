@@ -94,6 +94,21 @@ class Object {
   };
   void UpdateActiveInHierarchy(bool parentActive, std::vector<Object*>& changed);
   void DetachFromParent();
+  // What GetComponent<T> found last, per T, until the world's structure next
+  // changes (a component added or destroyed anywhere): hot code asks the
+  // same objects for the same components every step.
+  struct FoundComponent {
+    const void* type = nullptr;
+    void* found = nullptr;
+    std::uint64_t version = 0;
+  };
+  static constexpr size_t kFoundSlots = 4;
+  template <class T> static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  bool Remembered(const void* type, void*& found) const;
+  void Remember(const void* type, void* found) const;
 
   World* world_;
   std::uint64_t id_;
@@ -109,6 +124,8 @@ class Object {
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::unique_ptr<DeferredBuild> deferred_;
+  mutable FoundComponent found_[kFoundSlots];
+  mutable std::uint8_t nextFound_ = 0;
 };
 
 template <class T, class... Args>
@@ -121,11 +138,15 @@ T* Object::AddComponent(Args&&... args) {
 
 template <class T>
 T* Object::GetComponent() const {
+  void* remembered = nullptr;
+  if (Remembered(TypeKey<T>(), remembered)) return static_cast<T*>(remembered);
+  T* typed = nullptr;
   for (const auto& c : components_) {
     if (c->IsDestroyed()) continue;
-    if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    if ((typed = dynamic_cast<T*>(c.get()))) break;
   }
-  return nullptr;
+  Remember(TypeKey<T>(), typed);
+  return typed;
 }
 
 template <class T>

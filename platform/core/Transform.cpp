@@ -50,7 +50,13 @@ Vec3 Transform::position() const {
 
 Quat Transform::rotation() const {
   Transform* p = parent();
-  return p ? (p->rotation() * localRotation_).Normalized() : localRotation_;
+  if (!p) return localRotation_;
+  std::uint64_t version = WorldVersion();
+  if (version != rotationVersion_) {
+    worldRotation_ = (p->rotation() * localRotation_).Normalized();
+    rotationVersion_ = version;
+  }
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -103,9 +109,13 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Mat4 Transform::LocalToWorld() const {
+  std::uint64_t version = WorldVersion();
+  if (version == worldVersion_) return world_;
   Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
   Transform* p = parent();
-  return p ? p->LocalToWorld() * local : local;
+  world_ = p ? p->LocalToWorld() * local : local;
+  worldVersion_ = version;
+  return world_;
 }
 
 }  // namespace tr

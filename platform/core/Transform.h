@@ -2,6 +2,7 @@
 // Position, rotation and scale of an object relative to its parent, with the
 // world-space view derived on demand.
 #include <cstdint>
+#include <limits>
 
 #include "platform/core/Math.h"
 
@@ -56,11 +57,18 @@ class Transform {
   void MarkChanged();
 
  private:
+  static constexpr std::uint64_t kNotCached = std::numeric_limits<std::uint64_t>::max();
   Object* owner_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   std::uint64_t version_ = 0;
+  // The world-space view, kept with the WorldVersion it was derived at: the
+  // same arithmetic as deriving it afresh, done once per change of the chain.
+  mutable Mat4 world_;
+  mutable Quat worldRotation_;
+  mutable std::uint64_t worldVersion_ = kNotCached;
+  mutable std::uint64_t rotationVersion_ = kNotCached;
 };
 
 }  // namespace tr

@@ -252,24 +252,28 @@ void World::VisitRunning(Visit visit) {
 }
 
 template <class Hook>
-void World::RunPhase(Hook hook) {
+void World::RunPhase(Hook hook, std::uint8_t emptyBit) {
   RunStarts();
-  VisitRunning([this, &hook](Component& c) {
-    if (!c.started_) StartIfDue(c);
-    if (c.IsActiveAndEnabled()) hook(c);
+  VisitRunning([this, &hook, emptyBit](Component& c) {
+    // Only a Start run here can have switched it off since the visit found it running.
+    if (!c.started_) {
+      StartIfDue(c);
+      if (!c.IsActiveAndEnabled()) return;
+    }
+    if (!(c.emptyHooks_ & emptyBit)) hook(c);
   });
 }
 
 void World::RunFixedUpdate() {
-  RunPhase([](Component& c) { c.FixedUpdate(); });
+  RunPhase([](Component& c) { c.FixedUpdate(); }, Component::kEmptyFixedUpdate);
 }
 
 void World::RunUpdate() {
-  RunPhase([](Component& c) { c.Update(); });
+  RunPhase([](Component& c) { c.Update(); }, Component::kEmptyUpdate);
 }
 
 void World::RunLateUpdate() {
-  RunPhase([](Component& c) { c.LateUpdate(); });
+  RunPhase([](Component& c) { c.LateUpdate(); }, Component::kEmptyLateUpdate);
 }
 
 void World::DestroyComponentNow(Component& c) {

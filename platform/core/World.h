@@ -108,7 +108,7 @@ class World {
   void ApplyPresets(Component& component);
   void StartIfDue(Component& component);
   template <class Visit> void VisitRunning(Visit visit);
-  template <class Hook> void RunPhase(Hook hook);
+  template <class Hook> void RunPhase(Hook hook, std::uint8_t emptyBit);
   void DestroyNow(Object& object);
   void DestroyComponentNow(Component& component);
   void BumpStructure();

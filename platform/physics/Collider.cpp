@@ -110,6 +110,9 @@ void Collider::MakeStandalone(PhysicsWorld& world, Rigidbody* owner) {
   impl_->version = transform().WorldVersion() + 1;  // forces the first pose read
   SyncStandalone();
   NativeWorld(world).addCollisionObject(&o, group, mask);
+  // Scenery rests as Bullet's own static bodies do: the step leaves its bounds
+  // alone, and a move brings them up to date (SyncStandalone).
+  if (!moving) o.setActivationState(ISLAND_SLEEPING);
   impl_->inWorld = true;
 }
 
@@ -137,7 +140,9 @@ void Collider::SyncStandalone() {
 void Collider::AfterLayerChange() {
   if (!impl_) return;
   impl_->record.layer = gameObject().layer();
-  if (impl_->inWorld && world_) world_->RefreshPairs(&impl_->object);
+  if (!impl_->inWorld || !world_) return;
+  world_->RefreshPairs(&impl_->object);
+  if (!owner_) impl_->object.setActivationState(ISLAND_SLEEPING);  // the refresh woke it
 }
 
 TR_REGISTER(Collider, tr::Component) {

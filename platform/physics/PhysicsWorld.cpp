@@ -74,10 +74,21 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   }
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair
+// algorithms, written through at start (4.4 MB resident); a level peaks at a
+// few hundred. Past a pool's end Bullet takes from the heap, with the same
+// results.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -6,9 +6,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -41,6 +44,46 @@ bool PlainName(const std::string& name) {
          name.find('\\') == std::string::npos;
 }
 
+// A thread per connection, started when one arrives: a session asks for a
+// handful of files, if any, so a pool of idle threads waiting from the
+// first frame on would only cost its start-up and its join. A held request
+// holds its own thread, so holding never starves the next request.
+class ThreadPerConnection : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> task) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    JoinFinished();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    workers_.push_back({std::thread([task = std::move(task), done] {
+                          task();
+                          done->store(true);
+                        }),
+                        done});
+  }
+  void shutdown() override {
+    std::vector<Worker> all;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      all.swap(workers_);
+    }
+    for (Worker& w : all) w.thread.join();
+  }
+
+ private:
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  void JoinFinished() {
+    for (Worker& w : workers_) {
+      if (w.done->load()) w.thread.join();
+    }
+    std::erase_if(workers_, [](const Worker& w) { return !w.thread.joinable(); });
+  }
+  std::mutex mutex_;
+  std::vector<Worker> workers_;
+};
+
 }  // namespace
 
 struct SessionHttpServer::Impl {
@@ -55,6 +98,7 @@ struct SessionHttpServer::Impl {
   std::filesystem::path folder;
   std::string documentName = kDefaultDocument;
   std::atomic<int> held{0};
+  std::atomic<bool> listenEnded{false};
   bool stopping = false;
 
   void Handle(const httplib::Request& request, httplib::Response& response) {
@@ -79,6 +123,7 @@ struct SessionHttpServer::Impl {
 
 SessionHttpServer::SessionHttpServer() : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
+  impl.server.new_task_queue = [] { return new ThreadPerConnection; };
   impl.server.Get(R"(/.*)", [&impl](const httplib::Request& request, httplib::Response& response) {
     impl.Handle(request, response);
   });
@@ -87,9 +132,10 @@ SessionHttpServer::SessionHttpServer() : impl_(std::make_unique<Impl>()) {
     Log::Error("the session's web server cannot bind on 127.0.0.1; every download will fail");
   } else {
     impl.address = "http://127.0.0.1:" + std::to_string(port);
-    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
-    // A stop before the loop runs would be missed and the loop would never end.
-    while (!impl.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl.thread = std::thread([&impl] {
+      impl.server.listen_after_bind();
+      impl.listenEnded = true;
+    });
   }
   current = this;
 }
@@ -101,6 +147,11 @@ SessionHttpServer::~SessionHttpServer() {
     impl_->stopping = true;
   }
   impl_->release.notify_all();
+  // A stop before the accept loop runs would be missed and the loop would never end; the
+  // socket was listening from the start, so nothing waited for the loop before this.
+  while (impl_->thread.joinable() && !impl_->server.is_running() && !impl_->listenEnded) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   impl_->server.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
 }

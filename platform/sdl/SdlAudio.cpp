@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +23,59 @@ constexpr int kMusicChannel = 0;
 constexpr int kSourceChannels = 31;  // channels 1..31 belong to sources
 constexpr int kAllChannels = 64;     // the rest are the one-shot pool
 constexpr int kRate = 44100;
+
+// SDL2_mixer and the codecs it brings along (a dozen libraries, 2 MB
+// resident) are loaded when the game first opens its audio, so headless
+// sessions and checks never map them.
+#define TR_MIXER_FUNCTIONS(X)                                                                              \
+  X(OpenAudioDevice) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(QuickLoad_RAW) X(FreeChunk)   \
+  X(PlayChannel) X(HaltChannel) X(Volume) X(MasterVolume) X(RegisterEffect) X(UnregisterAllEffects)
+
+struct Mixer {
+#define TR_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
+  TR_MIXER_FUNCTIONS(TR_MIXER_MEMBER)
+#undef TR_MIXER_MEMBER
+
+  bool Load(std::string& error) {
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = dlerror();
+      error = why ? why : "SDL2_mixer cannot be loaded";
+      return false;
+    }
+    bool all = true;
+#define TR_MIXER_BIND(name) all = all && Bind(library, "Mix_" #name, name);
+    TR_MIXER_FUNCTIONS(TR_MIXER_BIND)
+#undef TR_MIXER_BIND
+    if (!all) error = "SDL2_mixer lacks " + missing_;
+    return all;  // the library stays loaded: its audio thread may outlive any one backend
+  }
+
+ private:
+  template <class Function>
+  bool Bind(void* library, const char* name, Function& function) {
+    void* symbol = dlsym(library, name);
+    if (!symbol) {
+      missing_ = name;
+      return false;
+    }
+    static_assert(sizeof function == sizeof symbol);
+    std::memcpy(&function, &symbol, sizeof function);
+    return true;
+  }
+  std::string missing_;
+};
+
+// Loaded once per process; null, with the reason, when it cannot be.
+const Mixer* LoadMixer(std::string& error) {
+  static std::string why;
+  static const Mixer* loaded = [] {
+    static Mixer mixer;
+    return mixer.Load(why) ? &mixer : nullptr;
+  }();
+  if (!loaded) error = why;
+  return loaded;
+}
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
@@ -67,12 +123,13 @@ void VoiceEffect(int /*channel*/, void* stream, int length, void* data) {
 
 class MixerAudio : public AudioBackend {
  public:
+  explicit MixerAudio(const Mixer& mixer) : mix_(mixer) {}
   ~MixerAudio() override {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& entry : cache_) Mix_FreeChunk(entry.second.chunk);
-    if (silence_) Mix_FreeChunk(silence_);
-    Mix_CloseAudio();
+    mix_.HaltChannel(-1);
+    for (auto& entry : cache_) mix_.FreeChunk(entry.second.chunk);
+    if (silence_) mix_.FreeChunk(silence_);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -82,15 +139,15 @@ class MixerAudio : public AudioBackend {
       return false;
     }
     // No format changes allowed: SDL converts, and the voice effect can rely on 16-bit stereo.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-      error = Mix_GetError();
+    if (mix_.OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+      error = SDL_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    Mix_AllocateChannels(kAllChannels);
-    Mix_ReserveChannels(1 + kSourceChannels);
+    mix_.AllocateChannels(kAllChannels);
+    mix_.ReserveChannels(1 + kSourceChannels);
     silenceFrames_.assign(kRate / 4 * 2, 0);
-    silence_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silenceFrames_.data()),
+    silence_ = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(silenceFrames_.data()),
                                  static_cast<Uint32>(silenceFrames_.size() * sizeof(Sint16)));
     for (int channel = kSourceChannels; channel >= 1; --channel) freeChannels_.push_back(channel);
     open_ = true;
@@ -98,16 +155,16 @@ class MixerAudio : public AudioBackend {
   }
 
   void PlayMusic(const AudioClip& clip, bool loop) override {
-    Mix_HaltChannel(kMusicChannel);
-    Mix_PlayChannel(kMusicChannel, Cached(clip).chunk, loop ? -1 : 0);
-    Mix_Volume(kMusicChannel, MIX_MAX_VOLUME);
+    mix_.HaltChannel(kMusicChannel);
+    mix_.PlayChannel(kMusicChannel, Cached(clip).chunk, loop ? -1 : 0);
+    mix_.Volume(kMusicChannel, MIX_MAX_VOLUME);
   }
 
-  void StopMusic() override { Mix_HaltChannel(kMusicChannel); }
+  void StopMusic() override { mix_.HaltChannel(kMusicChannel); }
 
   void PlayOneShot(const AudioClip& clip, float volume) override {
-    int channel = Mix_PlayChannel(-1, Cached(clip).chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    int channel = mix_.PlayChannel(-1, Cached(clip).chunk, 0);
+    if (channel >= 0) mix_.Volume(channel, MixerVolume(volume));
   }
 
   int OpenSource() override {
@@ -133,16 +190,16 @@ class MixerAudio : public AudioBackend {
     voice->pitch.store(pitch);
     voice->finished.store(false);
     voice->playing = true;
-    Mix_PlayChannel(voice->channel, silence_, -1);
-    Mix_RegisterEffect(voice->channel, &VoiceEffect, nullptr, voice);
-    Mix_Volume(voice->channel, MixerVolume(volume));
+    mix_.PlayChannel(voice->channel, silence_, -1);
+    mix_.RegisterEffect(voice->channel, &VoiceEffect, nullptr, voice);
+    mix_.Volume(voice->channel, MixerVolume(volume));
   }
 
   void SetSourceVolume(int source, float volume, float pitch) override {
     Voice* voice = Find(source);
     if (!voice || voice->channel < 0) return;
     voice->pitch.store(pitch);
-    Mix_Volume(voice->channel, MixerVolume(volume));
+    mix_.Volume(voice->channel, MixerVolume(volume));
   }
 
   void StopSource(int source) override {
@@ -162,7 +219,7 @@ class MixerAudio : public AudioBackend {
     return voice && voice->playing && !voice->finished.load();
   }
 
-  void SetMasterVolume(float volume) override { Mix_MasterVolume(MixerVolume(volume)); }
+  void SetMasterVolume(float volume) override { mix_.MasterVolume(MixerVolume(volume)); }
 
  private:
   struct Entry {
@@ -175,10 +232,10 @@ class MixerAudio : public AudioBackend {
     return voices_[static_cast<size_t>(source)].get();
   }
 
-  static void Halt(Voice& voice) {
+  void Halt(Voice& voice) const {
     if (voice.channel < 0 || !voice.playing) return;
-    Mix_HaltChannel(voice.channel);  // also drops the voice effect
-    Mix_UnregisterAllEffects(voice.channel);
+    mix_.HaltChannel(voice.channel);  // also drops the voice effect
+    mix_.UnregisterAllEffects(voice.channel);
     voice.playing = false;
   }
 
@@ -187,11 +244,12 @@ class MixerAudio : public AudioBackend {
     if (found != cache_.end()) return found->second;
     Entry& entry = cache_[&clip];
     entry.pcm = ConvertClip(clip, kRate);
-    entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.pcm.frames.data()),
+    entry.chunk = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.pcm.frames.data()),
                                     static_cast<Uint32>(entry.pcm.frames.size() * sizeof(Sint16)));
     return entry;
   }
 
+  const Mixer& mix_;
   std::unordered_map<const AudioClip*, Entry> cache_;
   std::vector<std::unique_ptr<Voice>> voices_;
   std::vector<int> freeChannels_;
@@ -204,9 +262,10 @@ class MixerAudio : public AudioBackend {
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenSdlAudio(std::string* whySilent) {
-  auto mixer = std::make_unique<MixerAudio>();
   std::string error;
-  if (!mixer->Open(error)) {
+  const Mixer* library = LoadMixer(error);
+  auto mixer = library ? std::make_unique<MixerAudio>(*library) : nullptr;
+  if (!mixer || !mixer->Open(error)) {
     Log::Warn("no audio device (" + error + "); the game runs silent");
     if (whySilent) *whySilent = error;
     return MakeSilentAudio();

@@ -54,6 +54,27 @@ TEST_F(FrameLoopTest, DestroysTakeEffectAfterTheLateStep) {
   EXPECT_EQ(order, (Lines{"actor:LateUpdate", "other:LateUpdate", "tween:step", "actor:OnDestroy"}));
 }
 
+// The loop stops calling a hook a component leaves empty; the others go on.
+class LateOnly : public Component {
+ public:
+  int lates = 0;
+  void LateUpdate() override { ++lates; }
+};
+
+TEST_F(FrameLoopTest, AComponentThatLeavesSomeHooksEmptyStillGetsTheOthersEveryFrame) {
+  Object* o = engine.world().CreateObject("late");
+  auto* late = o->AddComponent<LateOnly>();
+  Probe* probe = o->AddComponent<Probe>();
+  for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+  EXPECT_EQ(late->lates, 3);
+  EXPECT_EQ(TheJournal().Count("late:Update"), 3u);
+  late->SetEnabled(false);
+  late->SetEnabled(true);
+  engine.Frame(kFrame);
+  EXPECT_EQ(late->lates, 4);
+  EXPECT_EQ(o->GetComponent<Probe>(), probe);
+}
+
 // steps = floor((scaled time - fixed time) / 0.02), frame after frame.
 TEST_F(FrameLoopTest, PaysPhysicsStepsOwedByScaledTime) {
   struct Case {

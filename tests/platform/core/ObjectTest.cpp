@@ -131,6 +131,20 @@ TEST_F(ObjectTest, ReparentingWithoutKeepingTheWorldPoseKeepsTheLocalPose) {
   ExpectNear(child->transform.position(), {11, 2, 3});
 }
 
+// GetComponent remembers what it found until the scene's structure changes.
+TEST_F(ObjectTest, GetComponentSeesWhatWasAddedAfterItFoundNothing) {
+  Object* o = world().CreateObject("o");
+  Object* other = world().CreateObject("other");
+  EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+  Probe* probe = o->AddComponent<Probe>();
+  EXPECT_EQ(o->GetComponent<Probe>(), probe);
+  EXPECT_EQ(o->GetComponent<Component>(), probe);
+  EXPECT_EQ(other->GetComponent<Probe>(), nullptr) << "what one object found is its own";
+  Probe* second = other->AddComponent<Probe>();
+  EXPECT_EQ(other->GetComponent<Probe>(), second);
+  EXPECT_EQ(o->GetComponent<Probe>(), probe);
+}
+
 TEST_F(ObjectTest, WorldFindsActiveObjectsOnlyByNameAndTag) {
   Object* hidden = world().CreateObject("Player");
   hidden->tag = "Player";

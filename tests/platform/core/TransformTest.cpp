@@ -173,6 +173,32 @@ TEST_F(TransformTest, PointsGoThroughEveryLevelOfTheHierarchy) {
   ExpectNear(wheel->transform.position(), {7, 8, 9}, 1e-3f);
 }
 
+// World poses are kept between reads: every change up the chain must show.
+TEST_F(TransformTest, AWorldPoseReadEarlierFollowsEveryLaterChangeUpItsChain) {
+  Object* grand = Make("grand");
+  grand->transform.SetLocalPosition({1, 0, 0});
+  Object* parent = Make("parent", grand);
+  parent->transform.SetLocalPosition({0, 0, 2});
+  Object* child = Make("child", parent);
+  child->transform.SetLocalPosition({0, 1, 0});
+  ExpectNear(child->transform.position(), {1, 1, 2});
+  grand->transform.SetLocalPosition({5, 0, 0});
+  ExpectNear(child->transform.position(), {5, 1, 2});
+  grand->transform.SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(child->transform.position(), {7, 1, 0});
+  ExpectSameRotation(child->transform.rotation(), grand->transform.rotation());
+  parent->transform.SetLocalScale({1, 3, 1});
+  ExpectNear(child->transform.position(), {7, 3, 0});
+  Object* other = Make("other");
+  other->transform.SetLocalPosition({0, 0, -4});
+  child->SetParent(other, false);
+  ExpectNear(child->transform.position(), {0, 1, -4});
+  ExpectSameRotation(child->transform.rotation(), Quat::Identity());
+  child->SetParent(nullptr, false);
+  ExpectNear(child->transform.position(), {0, 1, 0});
+  ExpectNear(child->transform.LocalToWorld().MultiplyPoint({0, 0, 1}), {0, 1, 1});
+}
+
 TEST_F(TransformTest, SettingWorldRotationUnderATurnedParent) {
   Object* parent = Make("parent");
   parent->transform.SetEulerAngles({0, 90, 0});
