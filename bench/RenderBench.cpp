@@ -1,7 +1,8 @@
 // What drawing costs, at 1280x720 in a real window on whatever GL the
 // machine has (Mesa's software renderer under CI, through Xvfb or SDL's
 // offscreen driver), for two scenes:
-//   Level      the game's own level scene after its countdown
+//   Level      the game's own level 1 in chain mode, up to speed on the
+//              autopilot after the mission card and the countdown
 //   Reference  a level-sized scene built here, so the renderer is measured
 //              on a full load whatever the level content holds today:
 //              terrain, a long road, two vehicles, a 20-link chain, 80
@@ -30,20 +31,12 @@ int main() {
 }
 #else
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/WindowedGame.h"
 #include "content/GameSounds.h"
-#include "content/Scenes.h"
-#include "game/level/GameManager.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Asset.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/World.h"
-#include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/Material.h"
@@ -52,85 +45,26 @@ int main() {
 #include "platform/graphics/ParticleEffect.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/VehicleVisual.h"
-#include "platform/services/Services.h"
-#include "platform/store/KeyValueStore.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/window/GameWindow.h"
 
 namespace {
 
 using tr::Vec3;
 
-// The game's engine, store and services in a window, as a windowed run sets them up.
-class WindowedGame {
+constexpr int kLevel = 1;
+
+// The game with its sounds made, as a windowed run starts.
+class WindowedGame : public bench::WindowedGame {
  public:
-  WindowedGame() {
-    const char* display = std::getenv("DISPLAY");
-    if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    tr::WindowConfig config;
-    config.vsync = false;
-    std::string error;
-    window = tr::GameWindow::Open(config, error);
-    if (!window) return;
-    services = tr::MakeRecordingServices();
-    tr::Services::SetCurrent(&services);
-    audio = tr::MakeSilentAudio();
-    tr::Audio::SetBackend(audio.get());
-    tr::SynthesizeGameSounds(tr::AssetLibrary::Get());
-    store = std::make_unique<tr::KeyValueStore>((data.Path() / "progress.sqlite").string());
-    engine = std::make_unique<tr::Engine>();
-    engine->SetStore(store.get());
-    engine->SetServices(&services);
-    content::AddGameScenes(engine->scenes());
-  }
-  ~WindowedGame() {
-    engine.reset();
-    tr::Audio::SetBackend(nullptr);
-    tr::Services::SetCurrent(nullptr);
-  }
+  WindowedGame() { tr::SynthesizeGameSounds(tr::AssetLibrary::Get()); }
   void Step(int frames, bool draw) {
-    for (int i = 0; i < frames; ++i) {
-      engine->Frame(1.0 / 60);
-      if (draw) Draw();
-    }
+    for (int i = 0; i < frames; ++i) Frame(draw);
   }
-  void Draw() {
-    window->Render(engine->world());
-    window->Present();
-  }
-  // Plays the level as a player would: past the mission card and the countdown.
-  void EnterLevel() {
-    GameManager::cameFromMenu = true;
-    engine->scenes().LoadSceneNow("InGame");
-    for (int tries = 0; tries < 20 && !PressOk(); ++tries) Step(30, true);
-    Step(420, true);
-  }
+  void Level() { EnterLevel(kLevel); }
   void BuildReference();
-
-  tr::TempDataFolder data;
-  std::unique_ptr<tr::GameWindow> window;
-  tr::Services services;
-  std::unique_ptr<tr::AudioBackend> audio;
-  std::unique_ptr<tr::KeyValueStore> store;
-  std::unique_ptr<tr::Engine> engine;
-
- private:
-  bool PressOk() {
-    std::vector<tr::Component*> buttons;
-    engine->world().ComponentsOfClass(tr::Button::StaticClass(), buttons, false);
-    for (tr::Component* c : buttons) {
-      auto* caption = c->gameObject().GetComponentInChildren<tr::Text>();
-      if (!caption || caption->text != "OK" || !tr::EventSystem::current) continue;
-      tr::EventSystem::current->Click(c->gameObject());
-      return true;
-    }
-    return false;
-  }
 };
 
 tr::Object* Prop(tr::World& world, const tr::Mesh& mesh, const tr::Material& material, Vec3 at, Vec3 size) {
@@ -231,7 +165,7 @@ WindowedGame& SceneOf(void (WindowedGame::*setUp)()) {
   return *game;
 }
 
-WindowedGame& Level() { return SceneOf(&WindowedGame::EnterLevel); }
+WindowedGame& Level() { return SceneOf(&WindowedGame::Level); }
 WindowedGame& Reference() { return SceneOf(&WindowedGame::BuildReference); }
 
 void Report(benchmark::State& state, WindowedGame& game, long allocationsBefore) {

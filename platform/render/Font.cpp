@@ -15,6 +15,7 @@ namespace {
 constexpr float kBakeSizes[] = {18, 36, 72};
 constexpr int kAtlasWidth = 2048;
 constexpr int kAtlasHeight = 2048;
+constexpr int kSolidBlock = 4;  // texels a side of full coverage, in the atlas's bottom-right corner
 // Font files past this size are not fonts anyone ships for a UI.
 constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
 std::vector<char32_t> Codepoints() {
@@ -56,7 +57,7 @@ struct ShelfPacker {
       y += rowHeight + 1;
       rowHeight = 0;
     }
-    if (y + height > kAtlasHeight) return false;
+    if (y + height > kAtlasHeight - kSolidBlock - 1) return false;  // the solid block stays clear
     atX = x;
     atY = y;
     x += width + 1;
@@ -97,6 +98,9 @@ Font::Packed RenderGlyph(FT_Face face, char32_t codepoint, float size, ShelfPack
 }
 
 }  // namespace
+
+float Font::SolidU() { return (kAtlasWidth - kSolidBlock * 0.5f) / kAtlasWidth; }
+float Font::SolidV() { return (kAtlasHeight - kSolidBlock * 0.5f) / kAtlasHeight; }
 
 char32_t NextCodepoint(std::string_view text, size_t& at) {
   auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -171,6 +175,9 @@ bool Font::Load(const std::string& path, std::string& error) {
         return false;
       }
     }
+  }
+  for (int y = kAtlasHeight - kSolidBlock; y < kAtlasHeight; ++y) {
+    std::fill_n(atlas.begin() + static_cast<std::ptrdiff_t>(y) * kAtlasWidth + kAtlasWidth - kSolidBlock, kSolidBlock, 255);
   }
   atlas_ = std::move(atlas);
   atlasWidth_ = kAtlasWidth;

@@ -42,6 +42,10 @@ class Font {
   int atlasWidth() const { return atlasWidth_; }
   int atlasHeight() const { return atlasHeight_; }
   const std::vector<unsigned char>& atlas() const { return atlas_; }
+  // Atlas coordinates inside a block of full coverage: plain widgets drawn from
+  // the atlas there come out in their own colour and batch with the text.
+  static float SolidU();
+  static float SolidV();
 
   // One glyph at a bake size, as the atlas holds it.
   struct Packed {

@@ -2,7 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
 #include <vector>
+
+#include "platform/core/Log.h"
 
 namespace tr {
 
@@ -33,13 +36,31 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* label, const char* vertexBody, const char* fragmentBody, bool gles, std::string& error,
-                      const std::string& defines) {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody, gles, defines, error);
-  GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, fragmentBody, gles, defines, error) : 0;
+void GlProgram::Define(const char* label, const char* vertexBody, const char* fragmentBody, bool gles, std::string defines) {
+  label_ = label;
+  vertexBody_ = vertexBody;
+  fragmentBody_ = fragmentBody;
+  gles_ = gles;
+  defines_ = std::move(defines);
+}
+
+bool GlProgram::Ready() {
+  if (program_) return true;
+  if (failed_ || !vertexBody_) return false;
+  std::string error;
+  if (Build(error)) return true;
+  failed_ = true;
+  Log::Error(error + "; what it draws is left out");
+  return false;
+}
+
+bool GlProgram::Build(std::string& error) {
+  if (program_) return true;
+  GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody_, gles_, defines_, error);
+  GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, fragmentBody_, gles_, defines_, error) : 0;
   if (!vertex || !fragment) {
     if (vertex) glDeleteShader(vertex);
-    error = std::string(label) + " " + error;
+    error = std::string(label_) + " " + error;
     return false;
   }
   program_ = glCreateProgram();
@@ -53,7 +74,7 @@ bool GlProgram::Build(const char* label, const char* vertexBody, const char* fra
   if (ok == GL_TRUE) return true;
   char log[1024] = {};
   glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-  error = std::string(label) + " shader link: " + log;
+  error = std::string(label_) + " shader link: " + log;
   glDeleteProgram(program_);
   program_ = 0;
   return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The mesh shader in its variants: with or without a picture, and for each
-// fog mode, each built once at start-up. A software renderer spends most of
+// fog mode, each built the first time a scene needs it. A software renderer spends most of
 // a frame in this shader, so every pixel runs only the work its material and
 // the scene's fog need.
 #include <array>
@@ -27,10 +27,13 @@ class MeshPrograms {
   static constexpr int kFogModes = 4;
   static constexpr int kVariants = 2 * kFogModes;
 
-  bool Init(bool gles, std::string& error);
+  void Init(bool gles);
   // The variant's index, for callers that track per-variant state.
   static int IndexOf(bool textured, int fogMode) { return (textured ? kFogModes : 0) + fogMode; }
-  const MeshProgram& Get(int index) const { return variants_[static_cast<size_t>(index)]; }
+  // The variant, built on first use; null when it cannot be built.
+  const MeshProgram* Get(int index);
+  // Builds every variant now (a check that the driver takes them all); false with `error` when one fails.
+  bool BuildAll(std::string& error);
 
  private:
   std::array<MeshProgram, kVariants> variants_;

@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Object.h"
 #include "platform/graphics/Camera.h"
 #include "platform/render/FogUniforms.h"
@@ -10,18 +13,51 @@
 namespace tr {
 
 namespace {
-constexpr int kFloatsPerParticle = 8;  // position and size, velocity and alpha
+constexpr int kFloatsPerVertex = 10;  // the quad's corner, position and size, velocity and alpha
 constexpr float kRainStreak = 0.035f;  // seconds of fall a raindrop's streak shows
+constexpr float kCorners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+static_assert(ParticleEffect::kMaxParticles * 4 <= 65536, "the quads' corners are numbered in 16 bits");
 }  // namespace
 
 ParticlePass::~ParticlePass() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-  if (corners_) glDeleteBuffers(1, &corners_);
-  if (instances_) glDeleteBuffers(1, &instances_);
+  if (indices_) glDeleteBuffers(1, &indices_);
+  if (vertices_) glDeleteBuffers(1, &vertices_);
 }
 
-bool ParticlePass::Init(bool gles, std::string& error) {
-  if (!program_.Build("particle", shaders::kParticleVertex, shaders::kParticleFragment, gles, error)) return false;
+void ParticlePass::Init(bool gles) {
+  program_.Define("particle", shaders::kParticleVertex, shaders::kParticleFragment, gles);
+  particles_.resize(ParticleEffect::kMaxParticles);
+  vertexData_.resize(static_cast<size_t>(ParticleEffect::kMaxParticles) * 4 * kFloatsPerVertex);
+  std::vector<std::uint16_t> quads;
+  quads.reserve(static_cast<size_t>(ParticleEffect::kMaxParticles) * 6);
+  for (int i = 0; i < ParticleEffect::kMaxParticles; ++i) {
+    auto first = static_cast<std::uint16_t>(i * 4);
+    for (int corner : {0, 1, 2, 2, 1, 3}) quads.push_back(static_cast<std::uint16_t>(first + corner));
+  }
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &indices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(std::uint16_t)), quads.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &vertices_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData_.size() * sizeof(float)), nullptr, GL_DYNAMIC_DRAW);
+  const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
+  const GLint sizes[3] = {2, 4, 4};
+  size_t offset = 0;
+  for (GLuint attribute = 0; attribute < 3; ++attribute) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    offset += static_cast<size_t>(sizes[attribute]) * sizeof(float);
+  }
+  glBindVertexArray(0);
+}
+
+bool ParticlePass::Ready() {
+  if (!program_.Ready()) return false;
+  if (viewProjection_ >= 0) return true;
   viewProjection_ = program_.Uniform("uViewProjection");
   cameraPosition_ = program_.Uniform("uCameraPosition");
   cameraRight_ = program_.Uniform("uCameraRight");
@@ -31,43 +67,27 @@ bool ParticlePass::Init(bool gles, std::string& error) {
   fogMode_ = program_.Uniform("uFogMode");
   fogParams_ = program_.Uniform("uFogParams");
   fogColor_ = program_.Uniform("uFogColor");
-  particles_.resize(ParticleEffect::kMaxParticles);
-  instanceData_.resize(static_cast<size_t>(ParticleEffect::kMaxParticles) * kFloatsPerParticle);
-  const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
-  glGenVertexArrays(1, &vertexArray_);
-  glBindVertexArray(vertexArray_);
-  glGenBuffers(1, &corners_);
-  glBindBuffer(GL_ARRAY_BUFFER, corners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glGenBuffers(1, &instances_);
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), nullptr, GL_DYNAMIC_DRAW);
-  const auto stride = static_cast<GLsizei>(kFloatsPerParticle * sizeof(float));
-  for (GLuint attribute = 1; attribute <= 2; ++attribute) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>((attribute - 1) * 4 * sizeof(float)));
-    glVertexAttribDivisor(attribute, 1);
-  }
-  glBindVertexArray(0);
   return true;
 }
 
 void ParticlePass::Upload(int count) {
+  float* out = vertexData_.data();
   for (int i = 0; i < count; ++i) {
     const Particle& p = particles_[static_cast<size_t>(i)];
-    float* out = &instanceData_[static_cast<size_t>(i) * kFloatsPerParticle];
-    out[0] = p.position.x, out[1] = p.position.y, out[2] = p.position.z, out[3] = p.size;
-    out[4] = p.velocity.x, out[5] = p.velocity.y, out[6] = p.velocity.z, out[7] = p.alpha;
+    for (const auto& corner : kCorners) {
+      out[0] = corner[0], out[1] = corner[1];
+      out[2] = p.position.x, out[3] = p.position.y, out[4] = p.position.z, out[5] = p.size;
+      out[6] = p.velocity.x, out[7] = p.velocity.y, out[8] = p.velocity.z, out[9] = p.alpha;
+      out += kFloatsPerVertex;
+    }
   }
-  auto bytes = static_cast<GLsizeiptr>(static_cast<size_t>(count) * kFloatsPerParticle * sizeof(float));
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instanceData_.data());
+  auto bytes = static_cast<GLsizeiptr>(static_cast<size_t>(count) * 4 * kFloatsPerVertex * sizeof(float));
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertexData_.data());
 }
 
 int ParticlePass::Draw(std::span<const ParticleEffect* const> effects, const Camera& camera, const Mat4& viewProjection,
                        float time, int& drawCalls) {
-  if (effects.empty()) return 0;
+  if (effects.empty() || !Ready()) return 0;
   program_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
   const Transform& eye = camera.transform();
@@ -81,7 +101,7 @@ int ParticlePass::Draw(std::span<const ParticleEffect* const> effects, const Cam
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   int drawn = 0;
   for (const ParticleEffect* effect : effects) {
     if (!camera.DrawsLayer(effect->gameObject().layer())) continue;
@@ -91,7 +111,7 @@ int ParticlePass::Draw(std::span<const ParticleEffect* const> effects, const Cam
     Color c = effect->ParticleColor();
     glUniform4f(color_, c.r, c.g, c.b, c.a);
     glUniform1f(streak_, effect->kind == ParticleKind::Rain ? kRainStreak : 0.0f);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     drawn += count;
   }

@@ -26,6 +26,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   bool Init(bool gles, std::string& error);
+  // The 3-D programs are built when a frame first needs them; this builds every one now
+  // (false with `error` when the driver refuses one).
+  bool BuildEveryProgram(std::string& error) { return scene_.BuildEveryProgram(error); }
   void Draw(World& world, Vec2 screenSize, const FrameTimes& times, std::span<const ToastView> toasts);
   // The frame as drawn (before it is presented): RGBA rows from the top.
   void ReadPixels(Vec2 screenSize, std::vector<unsigned char>& rgba) const;

@@ -32,13 +32,18 @@ void ClearColor(Color c) {
 SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Init(bool gles, std::string& error) {
-  if (!meshPrograms_.Init(gles, error) || !sky_.Init(gles, error) || !particles_.Init(gles, error) ||
-      !shadows_.Init(gles, error)) {
-    return false;
-  }
+  if (!shadows_.Init(gles, error)) return false;
+  meshPrograms_.Init(gles);
+  sky_.Init(gles);
+  particles_.Init(gles);
   textures_.Init();
   Mesh::drawing = true;
   return true;
+}
+
+bool SceneRenderer::BuildEveryProgram(std::string& error) {
+  return meshPrograms_.BuildAll(error) && sky_.BuildProgram(error) && shadows_.BuildProgram(error) &&
+         particles_.BuildProgram(error);
 }
 
 void SceneRenderer::Prepare(World& world, float time) {
@@ -120,13 +125,15 @@ void SceneRenderer::DrawShadows(const Camera& camera, bool panel) {
   const Light* sun = Light::Sun();
   // Looking down from high above (the minimap), shadows would only clutter the map.
   if (!sun || panel || camera.orthographic) {
-    if (!shadowsClear_) shadows_.ClearToLit();
-    shadowsClear_ = true;
+    shadows_.UseLit();
     return;
   }
   const Transform& view = camera.transform();
   Vec3 focus = view.position() + view.forward() * (ShadowPass::kReach * 0.7f);
-  if (!shadows_.Begin(focus, sun->Direction())) return;
+  if (!shadows_.Begin(focus, sun->Direction())) {
+    shadows_.UseLit();
+    return;
+  }
   Frustum box(shadows_.lightViewProjection());
   for (const Item& item : items_) {
     if (!item.castsShadow || !camera.DrawsLayer(item.layer) || !box.SphereVisible(item.centre, item.radius)) continue;
@@ -136,7 +143,6 @@ void SceneRenderer::DrawShadows(const Camera& camera, bool panel) {
     ++stats_.drawCalls;
   }
   shadows_.End(0, 0, ShadowPass::kSize, ShadowPass::kSize);
-  shadowsClear_ = false;
 }
 
 void SceneRenderer::Clear(const Camera& camera) {
@@ -174,14 +180,15 @@ void SceneRenderer::BeginMeshPass(const Mat4& viewProjection, Vec3 eye) {
   glActiveTexture(GL_TEXTURE0);
 }
 
-const MeshUniforms& SceneRenderer::UseMeshProgram(bool textured) {
+const MeshUniforms* SceneRenderer::UseMeshProgram(bool textured) {
   int index = MeshPrograms::IndexOf(textured, pass_.fogMode);
-  const MeshProgram& variant = meshPrograms_.Get(index);
-  const MeshUniforms& u = variant.uniforms;
-  if (index == current_) return u;
-  variant.program.Use();
+  const MeshProgram* variant = meshPrograms_.Get(index);
+  if (!variant) return nullptr;
+  const MeshUniforms& u = variant->uniforms;
+  if (index == current_) return &u;
+  variant->program.Use();
   current_ = index;
-  if (pass_.prepared & (1u << index)) return u;
+  if (pass_.prepared & (1u << index)) return &u;
   // A variant's first use in this pass: it gets the camera's and the scene's values once.
   pass_.prepared |= 1u << index;
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, pass_.viewProjection.m);
@@ -194,7 +201,7 @@ const MeshUniforms& SceneRenderer::UseMeshProgram(bool textured) {
   glUniform1i(u.texture, 0);
   glUniform1i(u.shadowMap, 1);
   glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, shadows_.shadowMatrix().m);
-  return u;
+  return &u;
 }
 
 void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, Vec3 eye) {
@@ -209,13 +216,16 @@ void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, 
     if (cull > 0 && item.distance > cull) continue;
     (item.transparent ? transparent_ : opaque_).push_back(&item);
   }
-  // Nearest first: the depth test then rejects hidden pixels before they are shaded.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) { return a->distance < b->distance; });
+  // Nearest centre first: the depth test then rejects hidden pixels before they are shaded. The
+  // nearest point of the bounds would put every large piece of ground (whose bounds hold the
+  // camera) first, and the road, the cars and the props would then shade their pixels again.
+  auto centreDistance = [](const Item* item) { return item->distance + item->radius; };
+  std::sort(opaque_.begin(), opaque_.end(),
+            [&](const Item* a, const Item* b) { return centreDistance(a) < centreDistance(b); });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   for (const Item* item : opaque_) DrawItem(*item);
-  if (DrawsSky(camera)) {
-    sky_.Draw(*RenderSettings::skybox, viewProjection, time_);
+  if (DrawsSky(camera) && sky_.Draw(*RenderSettings::skybox, viewProjection, time_)) {
     ++stats_.drawCalls;
     current_ = -1;
   }
@@ -237,7 +247,9 @@ void SceneRenderer::DrawItem(const Item& item) {
   Vec2 uvScale = material ? material->textureScale : Vec2{1, 1};
   Vec2 uvOffset = material ? material->textureOffset : Vec2{};
   unsigned texture = textures_.Get(picture);
-  const MeshUniforms& uniforms = UseMeshProgram(texture != textures_.white());
+  const MeshUniforms* program = UseMeshProgram(texture != textures_.white());
+  if (!program) return;
+  const MeshUniforms& uniforms = *program;
   glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, item.model.m);
   glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, item.normalMatrix);
   glUniform4f(uniforms.color, color.r, color.g, color.b, color.a);

@@ -42,6 +42,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   bool Init(bool gles, std::string& error);
+  // Each program is built when a frame first needs it; this builds them all now, false with `error` when one fails.
+  bool BuildEveryProgram(std::string& error);
   // Gathers this frame's cameras, meshes and effects; `time` drives the particles.
   void Prepare(World& world, float time);
   // Every camera without a viewport panel, lowest depth first; with none, the screen is cleared black.
@@ -79,7 +81,7 @@ class SceneRenderer {
   void Clear(const Camera& camera);
   static bool DrawsSky(const Camera& camera);
   void BeginMeshPass(const Mat4& viewProjection, Vec3 eye);
-  const MeshUniforms& UseMeshProgram(bool textured);
+  const MeshUniforms* UseMeshProgram(bool textured);
   void DrawItems(const Camera& camera, const Mat4& viewProjection, Vec3 eye);
   // The sun's shadow map for what this camera looks at (cleared for minimap panels).
   void DrawShadows(const Camera& camera, bool panel);
@@ -90,7 +92,6 @@ class SceneRenderer {
   int current_ = -1;  // the mesh variant in use
   SkyPass sky_;
   ShadowPass shadows_;
-  bool shadowsClear_ = false;  // the map holds nothing: a camera without shadows needs no new clear
   ParticlePass particles_;
   GpuMeshes meshes_;
   Textures textures_;

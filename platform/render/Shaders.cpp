@@ -168,7 +168,7 @@ void main() {
 }
 )";
 
-const char* const kParticleVertex = R"(
+const char* const kParticleVertex = TR_FOG_FUNCTION R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aPositionSize;
 layout(location = 2) in vec4 aVelocityAlpha;
@@ -179,7 +179,7 @@ uniform vec3 uCameraUp;
 uniform float uStreak;
 out vec2 vCorner;
 out float vAlpha;
-out float vDistance;
+out float vFog;
 void main() {
   vec3 centre = aPositionSize.xyz;
   float size = aPositionSize.w;
@@ -194,15 +194,17 @@ void main() {
   vec3 world = centre + right * aCorner.x + up * aCorner.y;
   vCorner = aCorner;
   vAlpha = aVelocityAlpha.w;
-  vDistance = length(world - uCameraPosition);
+  // A drop or flake is far smaller than the fog varies over: its corners carry the fog for every pixel.
+  vFog = FogAmount(length(world - uCameraPosition));
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-const char* const kParticleFragment = TR_FOG_FUNCTION R"(
+const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in float vAlpha;
-in float vDistance;
+in float vFog;
+uniform vec3 uFogColor;
 uniform vec4 uColor;
 uniform float uStreak;
 layout(location = 0) out vec4 fragColor;
@@ -211,7 +213,7 @@ void main() {
                               : 1.0 - smoothstep(0.4, 1.0, length(vCorner));
   float alpha = uColor.a * vAlpha * shape;
   if (alpha < 0.01) discard;
-  fragColor = vec4(mix(uColor.rgb, uFogColor, FogAmount(vDistance)), alpha);
+  fragColor = vec4(mix(uColor.rgb, uFogColor, vFog), alpha);
 }
 )";
 

@@ -29,24 +29,41 @@ Mat4 Orthographic(float reach, float depth) {
 
 }  // namespace
 
-ShadowPass::~ShadowPass() {
-  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  if (depth_) glDeleteTextures(1, &depth_);
-}
+namespace {
 
-bool ShadowPass::Init(bool gles, std::string& error) {
-  if (!program_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles, error)) return false;
-  model_ = program_.Uniform("uModel");
-  viewProjection_ = program_.Uniform("uViewProjection");
-  glGenTextures(1, &depth_);
-  glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+GLuint DepthTexture(int size, const void* texels) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, texels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  return texture;
+}
+
+void BindForMeshPass(GLuint texture) {
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace
+
+ShadowPass::~ShadowPass() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depth_) glDeleteTextures(1, &depth_);
+  if (lit_) glDeleteTextures(1, &lit_);
+}
+
+bool ShadowPass::Init(bool gles, std::string& error) {
+  program_.Define("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles);
+  depth_ = DepthTexture(kSize, nullptr);
+  const GLuint farthest = 0xFFFFFFFFu;  // every point is nearer the sun than this: lit
+  lit_ = DepthTexture(1, &farthest);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
@@ -59,9 +76,18 @@ bool ShadowPass::Init(bool gles, std::string& error) {
   return complete;
 }
 
+bool ShadowPass::Ready() {
+  if (!program_.Ready()) return false;
+  if (model_ < 0) {
+    model_ = program_.Uniform("uModel");
+    viewProjection_ = program_.Uniform("uViewProjection");
+  }
+  return true;
+}
+
 bool ShadowPass::Begin(Vec3 focus, Vec3 sunDirection) {
   Vec3 dir = sunDirection.Normalized();
-  if (dir.SqrLength() < 0.5f) return false;
+  if (dir.SqrLength() < 0.5f || !Ready()) return false;
   Quat facing = Quat::LookRotation(dir, std::abs(dir.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
   // Whole texels in the sun's view, so a moving camera does not make the edges shimmer.
   Vec3 local = facing.Inverse() * focus;
@@ -97,22 +123,13 @@ void ShadowPass::End(int x, int y, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(x, y, width, height);
   glScissor(x, y, width, height);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, depth_);
-  glActiveTexture(GL_TEXTURE0);
+  BindForMeshPass(depth_);
 }
 
-void ShadowPass::ClearToLit() {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void ShadowPass::UseLit() {
   shadowMatrix_ = Mat4();
-  shadowMatrix_.m[14] = 0.5f;  // every point lands mid-depth in a clear map: lit
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, depth_);
-  glActiveTexture(GL_TEXTURE0);
+  shadowMatrix_.m[14] = 0.5f;  // every point lands mid-depth, in front of the lit texel
+  BindForMeshPass(lit_);
 }
 
 }  // namespace tr

@@ -32,21 +32,8 @@ SkyPass::~SkyPass() {
   glDeleteBuffers(2, buffers_);
 }
 
-bool SkyPass::Init(bool gles, std::string& error) {
-  if (!program_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles, error)) return false;
-  inverse_ = program_.Uniform("uInverseViewProjection");
-  top_ = program_.Uniform("uTop");
-  bottom_ = program_.Uniform("uBottom");
-  ground_ = program_.Uniform("uGround");
-  fogColor_ = program_.Uniform("uFogColor");
-  fogHorizon_ = program_.Uniform("uFogHorizon");
-  toSun_ = program_.Uniform("uToSun");
-  sunColor_ = program_.Uniform("uSunColor");
-  clouds_ = program_.Uniform("uClouds");
-  drift_ = program_.Uniform("uCloudDrift");
-  cover_ = program_.Uniform("uCloudCover");
-  cloudColor_ = program_.Uniform("uCloudColor");
-  PaintClouds();
+void SkyPass::Init(bool gles) {
+  program_.Define("sky", shaders::kSkyVertex, shaders::kSkyFragment, gles);
   std::vector<float> corners;
   for (int row = 0; row <= kRows; ++row) {
     for (int column = 0; column <= kColumns; ++column) {
@@ -74,7 +61,6 @@ bool SkyPass::Init(bool gles, std::string& error) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
-  return true;
 }
 
 void SkyPass::PaintClouds() {
@@ -97,7 +83,27 @@ void SkyPass::PaintClouds() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-void SkyPass::Draw(const Material& sky, const Mat4& viewProjection, float time) {
+bool SkyPass::Ready() {
+  if (!program_.Ready()) return false;
+  if (inverse_ >= 0) return true;
+  PaintClouds();
+  inverse_ = program_.Uniform("uInverseViewProjection");
+  top_ = program_.Uniform("uTop");
+  bottom_ = program_.Uniform("uBottom");
+  ground_ = program_.Uniform("uGround");
+  fogColor_ = program_.Uniform("uFogColor");
+  fogHorizon_ = program_.Uniform("uFogHorizon");
+  toSun_ = program_.Uniform("uToSun");
+  sunColor_ = program_.Uniform("uSunColor");
+  clouds_ = program_.Uniform("uClouds");
+  drift_ = program_.Uniform("uCloudDrift");
+  cover_ = program_.Uniform("uCloudCover");
+  cloudColor_ = program_.Uniform("uCloudColor");
+  return true;
+}
+
+bool SkyPass::Draw(const Material& sky, const Mat4& viewProjection, float time) {
+  if (!Ready()) return false;
   program_.Use();
   const Light* sun = Light::Sun();
   Vec3 toSun = sun ? -sun->Direction().Normalized() : Vec3{0, 1, 0};
@@ -131,6 +137,7 @@ void SkyPass::Draw(const Material& sky, const Mat4& viewProjection, float time) 
   glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
+  return true;
 }
 
 }  // namespace tr

@@ -20,11 +20,16 @@ class SkyPass {
   SkyPass(const SkyPass&) = delete;
   SkyPass& operator=(const SkyPass&) = delete;
 
-  bool Init(bool gles, std::string& error);
-  // `time` (seconds) drifts the clouds.
-  void Draw(const Material& sky, const Mat4& viewProjection, float time);
+  void Init(bool gles);
+  // `time` (seconds) drifts the clouds. False when there is no program to draw with.
+  bool Draw(const Material& sky, const Mat4& viewProjection, float time);
+
+  // Builds the program now instead of on first use; false with `error` when the driver refuses it.
+  bool BuildProgram(std::string& error) { return program_.Build(error); }
 
  private:
+  bool Ready();
+
   GlProgram program_;
   void PaintClouds();
   int inverse_ = -1, top_ = -1, bottom_ = -1, ground_ = -1, fogColor_ = -1, fogHorizon_ = -1;

@@ -14,7 +14,8 @@ UiBatch::~UiBatch() {
 }
 
 bool UiBatch::Init(bool gles, std::string& error) {
-  if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, gles, error)) return false;
+  program_.Define("ui", shaders::kUiVertex, shaders::kUiFragment, gles);
+  if (!program_.Build(error)) return false;  // the first frame draws widgets
   screenUniform_ = program_.Uniform("uScreen");
   textureUniform_ = program_.Uniform("uTexture");
   alphaOnlyUniform_ = program_.Uniform("uAlphaOnly");
@@ -67,9 +68,9 @@ void UiBatch::Quad(Rect rect, Color color, unsigned texture, UvRect uv, bool alp
   Push(d, td, color);
 }
 
-void UiBatch::Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture) {
+void UiBatch::Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture, bool alphaOnly) {
   if (color.a <= 0.002f) return;
-  Use(texture, false);
+  Use(texture, alphaOnly);
   for (int i = 0; i < 3; ++i) Push(points[i], uvs[i], color);
 }
 

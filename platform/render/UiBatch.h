@@ -25,7 +25,7 @@ class UiBatch {
   // Starts a pass over the whole screen; sets the blending and viewport it needs.
   void Begin(Vec2 screenSize);
   void Quad(Rect rect, Color color, unsigned texture, UvRect uv = {}, bool alphaOnly = false);
-  void Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture);
+  void Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture, bool alphaOnly = false);
   // Draws what has been collected. Call before anything else touches GL state,
   // and at the end; Begin again afterwards to go on.
   void Flush();

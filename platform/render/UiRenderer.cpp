@@ -156,7 +156,7 @@ void UiRenderer::DrawImage(const Image& image, Rect rect, Color color) {
   if (sprite && image.preserveAspect) rect = FitAspect(rect, *sprite);
   unsigned texture = scene_.textures().Get(sprite);
   if (image.type == ImageType::Simple || image.fillAmount() >= 1.0f) {
-    batch_.Quad(rect, color, texture);
+    Quad(rect, color, texture);
     return;
   }
   float f = image.fillAmount();
@@ -166,13 +166,13 @@ void UiRenderer::DrawImage(const Image& image, Rect rect, Color color) {
     case FillMethod::Horizontal: {
       float w = rect.width * f;
       Rect part{fromEnd ? rect.x + rect.width - w : rect.x, rect.y, w, rect.height};
-      batch_.Quad(part, color, texture, fromEnd ? UvRect{1 - f, 1, 1, 0} : UvRect{0, 1, f, 0});
+      Quad(part, color, texture, fromEnd ? UvRect{1 - f, 1, 1, 0} : UvRect{0, 1, f, 0});
       break;
     }
     case FillMethod::Vertical: {
       float h = rect.height * f;
       Rect part{rect.x, fromEnd ? rect.y + rect.height - h : rect.y, rect.width, h};
-      batch_.Quad(part, color, texture, fromEnd ? UvRect{0, f, 1, 0} : UvRect{0, 1, 1, 1 - f});
+      Quad(part, color, texture, fromEnd ? UvRect{0, f, 1, 0} : UvRect{0, 1, 1, 1 - f});
       break;
     }
     case FillMethod::Radial360: DrawRadial(image, rect, color, texture); break;
@@ -211,7 +211,7 @@ void UiRenderer::DrawRadial(const Image& image, Rect rect, Color color, unsigned
     Vec2 a = edgePoint(angles[i]), b = edgePoint(angles[i + 1]);
     const Vec2 points[3] = {centre, a, b};
     const Vec2 uvs[3] = {uvOf(centre), uvOf(a), uvOf(b)};
-    batch_.Triangle(points, uvs, color, texture);
+    Triangle(points, uvs, color, texture);
   }
 }
 
@@ -229,7 +229,7 @@ void UiRenderer::DrawCaret(const Text& text, Rect rect, float scale, float group
   float size = layout_.Place(text.text, rect, style);
   Rect caret{layout_.caretX() + 1, layout_.caretBaseline() - font_.Descent(size), std::max(1.5f, size * 0.08f),
              font_.Ascent(size) + font_.Descent(size)};
-  batch_.Quad(caret, WithAlpha(text.color(), groupAlpha), scene_.textures().white());
+  Quad(caret, WithAlpha(text.color(), groupAlpha), scene_.textures().white());
 }
 
 void UiRenderer::DrawSlider(const Slider& slider, Rect rect, float groupAlpha) {
@@ -237,13 +237,26 @@ void UiRenderer::DrawSlider(const Slider& slider, Rect rect, float groupAlpha) {
   unsigned white = scene_.textures().white();
   float trackHeight = rect.height * 0.3f;
   Rect track{rect.x, rect.center().y - trackHeight * 0.5f, rect.width, trackHeight};
-  batch_.Quad(track, {0, 0, 0, 0.4f * groupAlpha}, white);
+  Quad(track, {0, 0, 0, 0.4f * groupAlpha}, white);
   float fraction = slider.normalizedValue();
-  batch_.Quad({track.x, track.y, track.width * fraction, track.height},
+  Quad({track.x, track.y, track.width * fraction, track.height},
               WithAlpha(Multiply({0.30f, 0.70f, 1.0f, 1}, tint), groupAlpha), white);
   float knob = rect.height * 0.9f;
   Rect handle{rect.x + rect.width * fraction - knob * 0.5f, rect.center().y - knob * 0.5f, knob, knob};
-  batch_.Quad(handle, WithAlpha(tint, groupAlpha), white);
+  Quad(handle, WithAlpha(tint, groupAlpha), white);
+}
+
+void UiRenderer::Quad(Rect rect, Color color, unsigned texture, UvRect uv) {
+  if (texture != scene_.textures().white() || !fontTexture_) return batch_.Quad(rect, color, texture, uv);
+  float u = Font::SolidU(), v = Font::SolidV();
+  batch_.Quad(rect, color, fontTexture_, {u, v, u, v}, true);
+}
+
+void UiRenderer::Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture) {
+  if (texture != scene_.textures().white() || !fontTexture_) return batch_.Triangle(points, uvs, color, texture);
+  Vec2 solid{Font::SolidU(), Font::SolidV()};
+  const Vec2 atSolid[3] = {solid, solid, solid};
+  batch_.Triangle(points, atSolid, color, fontTexture_, true);
 }
 
 void UiRenderer::DrawPanelCamera(const Object& panel, Rect rect) {
@@ -267,7 +280,7 @@ void UiRenderer::DrawToasts(std::span<const ToastView> toasts) {
     Rect textBox{(screen_.x - width) * 0.5f, y, width + 1, font_.LineHeight(size)};
     layout_.Place(it->text, textBox, style);
     Rect back{textBox.x - padding, textBox.y - padding * 0.6f, textBox.width + padding * 2, textBox.height + padding * 1.2f};
-    batch_.Quad(back, {0.08f, 0.08f, 0.1f, 0.85f * it->opacity}, scene_.textures().white());
+    Quad(back, {0.08f, 0.08f, 0.1f, 0.85f * it->opacity}, scene_.textures().white());
     for (const PlacedGlyph& g : layout_.glyphs()) {
       batch_.Quad({g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0}, {1, 1, 1, it->opacity}, fontTexture_, {g.u0, g.v0, g.u1, g.v1}, true);
     }

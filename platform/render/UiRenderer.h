@@ -52,6 +52,10 @@ class UiRenderer {
   void DrawSlider(const Slider& slider, Rect rect, float groupAlpha);
   void DrawCaret(const Text& text, Rect rect, float scale, float groupAlpha);
   void DrawPanelCamera(const Object& panel, Rect rect);
+  // Into the batch; plain (white) ones are drawn from the font atlas's solid
+  // block, so widgets and their captions go out in one draw.
+  void Quad(Rect rect, Color color, unsigned texture, UvRect uv = {});
+  void Triangle(const Vec2 (&points)[3], const Vec2 (&uvs)[3], Color color, unsigned texture);
   void DrawToasts(std::span<const ToastView> toasts);
   Color Tinted(const Graphic& graphic, float groupAlpha) const;
   bool Hidden(const Graphic& graphic) const;

@@ -41,6 +41,14 @@ class SceneRenderTest : public RenderFixture {
   Vec2 Centre() const { return Screen() * 0.5f; }
 };
 
+// Programs are built when a frame first needs one, so a variant no scene here
+// happens to draw (a fog mode, a textured surface) is checked by building them
+// all (and on an ES context below).
+TEST_F(SceneRenderTest, EveryProgramBuilds) {
+  std::string error;
+  EXPECT_TRUE(window_->renderer().BuildEveryProgram(error)) << error;
+}
+
 TEST_F(SceneRenderTest, FacesTowardTheCameraAreDrawnAndLitBySunAndAmbient) {
   MakeCamera({0, 0, -5}, {0, 0, 0});
   RenderSettings::ambientLight = Color::Black();
@@ -157,8 +165,8 @@ TEST_F(SceneRenderTest, WeatherParticlesShowAroundTheCamera) {
 namespace tr::testing {
 namespace {
 
-// The shaders stay within OpenGL ES 3.0, so a phone port costs little: the
-// same scene and widgets draw the same on an ES context.
+// The shaders stay within OpenGL ES 3.0, so a phone port costs little: every
+// program builds, and the same scene and widgets draw the same, on an ES context.
 TEST(GlesContextTest, TheSameShadersDrawOnOpenGlEs) {
   WindowConfig config;
   config.preferGles = true;
@@ -166,6 +174,7 @@ TEST(GlesContextTest, TheSameShadersDrawOnOpenGlEs) {
   std::unique_ptr<GameWindow> window = OpenTestWindow(error, config);
   ASSERT_TRUE(window) << error;
   if (!window->window().gles()) GTEST_SKIP() << "this driver offers no OpenGL ES 3.0 context";
+  EXPECT_TRUE(window->renderer().BuildEveryProgram(error)) << error;
   Engine engine;
   Object* camera = engine.world().CreateObject("Camera");
   camera->transform.SetPosition({0, 0, -4});
