@@ -10,6 +10,7 @@ namespace content {
 namespace {
 
 using T = CourseTheme;
+constexpr bool kNight = true;
 
 // clang-format off
 constexpr std::array<CourseRow, kLevelCount> kCourses{{
@@ -31,7 +32,7 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {12, T::snow, false, "S80 L35@130 S60 P U120^6.5 C R90@65/7 S50 O S35 M S15 G14^0.8:3 S60 L30@70 "
                          "R30@70 P U120^-6.5 X S60 Thighway L40@120 S221"},  // 9: 1191 m
     {12, T::city, true, "S30 K100 S110 R30@110 N100 P S40 L30@110 S50 U100^6 C R90@60/8 S60 X S30 M S15 "
-                        "G14^0.8:3 S50 P L25@60 R25@60 N80 A S60 L40@120 D S180"},  // 10: 1282 m
+                        "G14^0.8:3 S50 P L25@60 R25@60 N80 A S60 L40@120 D S180", kNight},  // 10: 1282 m
     // 11-15: chain 70-75, rival 100: hairpins, crests near 8 %, two or three themes, slow motion over the gaps.
     {12, T::highway, false, "S90 C R60@90/6 S50 L60@90/6 P S60 U120^7 S40 Twater W140 S40 R120@55/8 C S60 "
                             "P X S60 G16^0.9:3.5 S60 L40@80 R40@80 U120^-7 P O S50 L30@120 S170"},  // 11: 1574 m
@@ -95,7 +96,7 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
                          "S380"},  // 29: 2622 m
     {12, T::city, false, "S60 H S180 R40@200 N200 P L40@200 D S80 C R120@70/10 S60 L120@70/10 U210^10 X P "
                          "S80 Tsnow M S15 J28^1 S80 U210^-10 C R170@66/10 P O S80 L30@85 R30@85 A C "
-                         "Twater W220 S80 C L100@62/10 S60 R30@80 S260"},  // 30: 2970 m
+                         "Twater W220 S80 C L100@62/10 S60 R30@80 S260", kNight},  // 30: 2970 m
     {12, T::highway, false, "S170 C L45@200/6 S90 R45@200/6 P U220^10.5 X Tsnow S80 C L170@66/10 S80 M "
                             "S15 J30^1 S80 P R30@85 L30@85 O U220^-10.5 Tcity N200 P S60 C R150@72/10 S80 "
                             "A Tdesert C L60@110/6 S120 C R100@60/10 S60 O S60 L45@90 S300"},  // 31: 2989 m

@@ -1,7 +1,8 @@
 #pragma once
 // The designer's table of the 35 courses, one row a level: the road width,
 // the theme the course starts in (desert, highway, snow, water, city) and
-// whether it rains there, and the pieces of the road, read from the start
+// whether it rains there, and the pieces of the road (a row may end in
+// `kNight` to drive it after dark), read from the start
 // line on, separated by spaces:
 //
 //   S120          a straight, 120 m
@@ -57,6 +58,7 @@ struct CourseRow {
   CourseTheme theme;   // the theme at the start line
   bool rain;           // it rains from the start
   const char* pieces;  // as above
+  bool night = false;  // driven after dark: a moonlit sky, dim light, headlights on
 };
 
 inline constexpr float kCountdownSeconds = 5;

@@ -37,14 +37,15 @@ void BuildGate(tr::World& world, tr::Object& root, const LineSample& at, const T
 
 }  // namespace
 
-void BuildThemeGates(tr::World& world, tr::Object& levelRoot, const CourseLine& line, float roadWidth) {
+void BuildThemeGates(tr::World& world, tr::Object& levelRoot, const CourseLine& line, float roadWidth,
+                     bool night) {
   if (line.themeGates.empty()) return;
   auto* themes = world.CreateObject("Themes", &levelRoot)->AddComponent<LevelsMergeHandler>();
   themes->directionLight = world.FindObjectOfType<tr::Light>(true);
   int n = 0;
   for (const ThemeGate& gate : line.themeGates) {
-    const LevelLook& look = LookOf(gate.theme);
-    themes->currentSkyBox.push_back(&SkyOf(gate.theme));
+    LevelLook look = LookOf(gate.theme, night);
+    themes->currentSkyBox.push_back(&SkyOf(gate.theme, night));
     themes->ambientColor.push_back(look.ambient);
     themes->fogColor.push_back(look.fog);
     themes->lightColor.push_back(look.sun);

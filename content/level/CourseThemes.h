@@ -11,6 +11,8 @@ class World;
 
 namespace content {
 
-void BuildThemeGates(tr::World& world, tr::Object& levelRoot, const CourseLine& line, float roadWidth);
+// A night course's gates pass into the next theme's night.
+void BuildThemeGates(tr::World& world, tr::Object& levelRoot, const CourseLine& line, float roadWidth,
+                     bool night);
 
 }  // namespace content

@@ -57,7 +57,7 @@ void BuildCourseContent(tr::World& world, int levelNumber, tr::Object& levelRoot
   BuildCourseSurfaces(world, levelNumber, levelRoot, line, row.width, row.theme);
   BuildCourseScenery(world, levelRoot, levelNumber, line, row.width, SceneryThemeOf(row.theme));
   BuildCourseStructures(world, levelRoot, line, row.width);
-  BuildThemeGates(world, levelRoot, line, row.width);
+  BuildThemeGates(world, levelRoot, line, row.width, row.night);
   BuildCourseProps(world, levelRoot, line, row.width);
   BuildSavePoints(world, levelRoot, line, row.width);
   BuildFinish(world, levelRoot, line, row.width);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level/CourseTable.h"
+#include "content/level/LevelSun.h"
 #include "game/level/LevelData.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -55,6 +56,15 @@ constexpr std::array<LevelLook, 5> kLooks{{
      {1.0f, 0.70f, 0.50f, 1}},
 }};
 
+// The night every theme fades into, before a share of the theme's own colours is added back.
+constexpr LevelLook kNight{{0.01f, 0.02f, 0.07f, 1},
+                           {0.07f, 0.08f, 0.16f, 1},
+                           {0.14f, 0.16f, 0.26f, 1},
+                           {0.04f, 0.05f, 0.10f, 1},
+                           {0.30f, 0.36f, 0.52f, 1}};
+constexpr float kNightTint = 0.12f;
+constexpr float kMoonIntensity = 0.6f;
+
 constexpr const char* kThemeNames[] = {"desert", "highway", "snow", "water", "city"};
 
 constexpr tr::Vec3 kBannerSize{1.2f, 4, 0.3f};
@@ -90,10 +100,24 @@ const LevelLook& LookOf(CourseTheme theme) {
   return kLooks[index];
 }
 
-const tr::Material& SkyOf(CourseTheme theme) {
-  const LevelLook& look = LookOf(theme);
+LevelLook NightLookOf(CourseTheme theme) {
+  const LevelLook& day = LookOf(theme);
+  // A little of the theme's own colour stays, so a snowy night still reads pale beside a desert one.
+  auto night = [](tr::Color base, tr::Color dayColour) {
+    return tr::Color{base.r + kNightTint * dayColour.r, base.g + kNightTint * dayColour.g,
+                     base.b + kNightTint * dayColour.b, 1};
+  };
+  return {night(kNight.skyTop, day.skyTop), night(kNight.skyBottom, day.skyBottom), night(kNight.ambient, day.ambient),
+          night(kNight.fog, day.fog), night(kNight.sun, day.sun)};
+}
+
+LevelLook LookOf(CourseTheme theme, bool night) { return night ? NightLookOf(theme) : LookOf(theme); }
+
+const tr::Material& SkyOf(CourseTheme theme, bool night) {
+  LevelLook look = LookOf(theme, night);
   auto index = static_cast<size_t>(theme) < kLooks.size() ? static_cast<size_t>(theme) : 1;
-  return tr::Material::Sky(std::string("sky_") + kThemeNames[index], look.skyTop, look.skyBottom);
+  std::string name = std::string("sky_") + kThemeNames[index] + (night ? "_night" : "");
+  return tr::Material::Sky(name, look.skyTop, look.skyBottom);
 }
 
 void ApplyLevelEnvironment(tr::World& world, int levelNumber, tr::Object& levelRoot, LevelData& data,
@@ -104,10 +128,15 @@ void ApplyLevelEnvironment(tr::World& world, int levelNumber, tr::Object& levelR
   }
   const LevelEnvironmentRow& row = kRows[levelNumber - 1];
   const CourseRow& course = CourseTable()[levelNumber - 1];
-  const LevelLook& look = LookOf(course.theme);
-  data.currentSkyBox = &SkyOf(course.theme);
+  LevelLook look = LookOf(course.theme, course.night);
+  data.currentSkyBox = &SkyOf(course.theme, course.night);
   data.ambientColor = look.ambient;
   data.currentFogColor = look.fog;
+  if (course.night) {
+    auto* moon = levelRoot.AddComponent<LevelSun>();
+    moon->color = look.sun;
+    moon->intensity = kMoonIntensity;
+  }
   data.isRain = course.rain;
   data.isSnow = course.theme == CourseTheme::snow;
   data.isDust = course.theme == CourseTheme::desert;

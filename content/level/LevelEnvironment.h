@@ -35,8 +35,11 @@ inline constexpr int kLevelCount = 35;
 
 const std::array<LevelEnvironmentRow, kLevelCount>& LevelEnvironmentTable();
 const LevelLook& LookOf(CourseTheme theme);
+// The theme's look after dark: its colours faded into a moonlit night.
+LevelLook NightLookOf(CourseTheme theme);
+LevelLook LookOf(CourseTheme theme, bool night);
 // The theme's sky material, shared by every level that shows it.
-const tr::Material& SkyOf(CourseTheme theme);
+const tr::Material& SkyOf(CourseTheme theme, bool night = false);
 
 // Where every course starts: the pose the vehicles are put at (the chain's anchors).
 struct StartLine {
