@@ -17,12 +17,15 @@
 // is really driven. Budget: level frame <= 8 ms main thread and <= 16 ms
 // process, 0 allocations; start-up <= 0.15 s. Prints one line per figure
 // with its budget and exits 1 when one is over (figures on a busy machine run
-// high: compare on an idle one). Figures and what they are made of:
+// high: compare on an idle one). `--render-scale S` draws the 3-D view at that
+// share of each side (default: the renderer's choice, half on a software
+// renderer). Figures and what they are made of:
 // docs/render-budget.md.
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "bench/CountingAllocator.h"
 
@@ -103,7 +106,9 @@ bool Headless() {
 
 }  // namespace
 
-int main() {
+// `LookBudgetBench --render-scale S` draws the 3-D view at that share of each side.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--render-scale") bench::renderScale = std::strtof(argv[2], nullptr);
   tr::TempDataFolder sounds;
   bool ok = Headless();  // first: no renderer has been made in the process yet
   ok = StartUp(sounds.Path() / "sounds") && ok;
