@@ -76,7 +76,7 @@ Picture DrawAt(float renderScale) {
   rect->pivot = {0, 0};
   rect->anchoredPosition = {0, 361};
   rect->sizeDelta = {1280, 1};
-  line->AddComponent<Image>()->color = {1, 1, 1, 1};
+  line->AddComponent<Image>()->SetColor(Color::White());
   Picture frame = RenderAndRead(*window, engine.world());
   RenderSettings::Reset();
   return frame;
