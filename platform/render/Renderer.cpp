@@ -35,8 +35,10 @@ void Renderer::Draw(World& world, Vec2 screenSize, const FrameTimes& times, std:
 }
 
 void Renderer::DrawScene(Vec2 screenSize) {
-  // No camera: the screen is only cleared, which needs no picture of its own.
-  if (renderScale_ < 1 && !scene_.cameras().empty()) {
+  // A frame with nothing but a clear colour (the loader) draws straight onto the
+  // screen: the stretch costs a software renderer its own code generation, which
+  // the first frame would pay for.
+  if (renderScale_ < 1 && scene_.HasScene()) {
     auto width = static_cast<int>(std::lround(screenSize.x * renderScale_));
     auto height = static_cast<int>(std::lround(screenSize.y * renderScale_));
     if (target_.Bind(width, height)) {

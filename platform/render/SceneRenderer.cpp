@@ -81,6 +81,10 @@ void SceneRenderer::AddItem(const Component& component) {
   item.castsShadow = renderer.castShadows && !item.transparent && !(renderer.material && renderer.material->unlit);
 }
 
+bool SceneRenderer::HasScene() const {
+  return !cameras_.empty() && (!items_.empty() || !effects_.empty() || RenderSettings::skybox);
+}
+
 void SceneRenderer::DrawScreenCameras(Vec2 screenSize, unsigned framebuffer) {
   framebuffer_ = framebuffer;
   glDisable(GL_SCISSOR_TEST);

@@ -53,6 +53,8 @@ class SceneRenderer {
   // One camera into a rectangle of screen pixels (the UI pass uses it for minimap panels).
   void DrawCamera(const Camera& camera, Rect pixels);
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  // Whether this frame's cameras see anything but their clear colour (meshes, weather or a sky).
+  bool HasScene() const;
   RenderStats& stats() { return stats_; }
   Textures& textures() { return textures_; }
 
