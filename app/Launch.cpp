@@ -88,7 +88,7 @@ std::string CheckTimes(const LaunchOptions& options) {
 
 int Launch(const LaunchOptions& options) {
   if (options.validate) return content::ValidateCourses(options.seed.value_or(0), std::cout) == 0 ? 0 : 1;
-  if (options.checkLevel) return RunLevelCheck(*options.checkLevel, options.withoutChain, options.seed.value_or(0));
+  if (options.checkLevel) return RunLevelCheck(*options.checkLevel, options.withoutChain, options.seed.value_or(0), options.vehicle);
   if (options.headless) return RunHeadless(options);
 #ifdef TETHER_HAS_WINDOW
   return RunInWindow(options);

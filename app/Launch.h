@@ -20,6 +20,7 @@ struct LaunchOptions {
   float renderScale = 0;  // 0: automatic
   std::optional<int> checkLevel;  // play this level headless on the autopilot and report
   bool withoutChain = false;
+  int vehicle = 0;  // the garage vehicle the level check drives
   bool validate = false;  // play every level in both modes on the autopilot and report
 };
 

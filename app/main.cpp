@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
                  "software renderer, else 1)")
       ->check(CLI::Range(0.25f, 1.0f));
   cli.add_flag("--without-chain", options.withoutChain, "With --check-level: play the level in without-chain mode");
+  cli.add_option("--vehicle", options.vehicle, "With --check-level: drive this garage vehicle (0 to 29)");
   CLI::App* validate = cli.add_subcommand("validate", "Play every level in both modes on the autopilot and report each run");
   validate->add_option("--seed", seedText, "Random seed of the runs (0 to 2^64-1)");
   try {

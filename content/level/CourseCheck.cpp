@@ -17,6 +17,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/PlayerManager.h"
+#include "game/state/GameEnum.h"
 #include "platform/core/Register.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -127,7 +128,9 @@ TR_REGISTER(CourseCheckProbe, tr::Component) {
 
 std::string Script(int level, bool withoutChain, int vehicle, float allowance) {
   std::ostringstream s;
+  // The garage owns every vehicle, or the level would hand vehicle 0 to all but the first.
   s << "store str HELP \"true\"\n"
+    << "store str " << GameEnum::vehiclePurchased << " \"" << std::string(kVehicleCount, '1') << "\"\n"
     << "set GameManager.cameFromMenu true\n"
     << "set LevelSelection.levelNumber " << level << "\n"
     << "set Menu.playWithoutChain " << (withoutChain ? "true" : "false") << "\n"

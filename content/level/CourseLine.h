@@ -25,7 +25,7 @@ enum class PieceKind {
 };
 
 // What a mark puts at its point of the course.
-enum class MarkKind { Barrels, Boxes, SlowMotion, Ambulance, Train, Chevrons };
+enum class MarkKind { Barrels, Boxes, SlowMotion, Ambulance, Train, Chevrons, Parking };
 
 enum class CourseTheme { desert = 0, highway = 1, snow = 2, water = 3, city = 4 };
 

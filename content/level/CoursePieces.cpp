@@ -89,6 +89,9 @@ bool ReadMark(char kind, CoursePiece& piece) {
     case 'C':
       piece.mark = MarkKind::Chevrons;
       return true;
+    case 'D':
+      piece.mark = MarkKind::Parking;
+      return true;
     default:
       return false;
   }

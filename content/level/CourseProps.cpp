@@ -4,11 +4,14 @@
 
 #include "content/level/CourseBlocks.h"
 #include "content/level/CourseHazards.h"
+#include "content/level/CourseParking.h"
+#include "content/level/LampGlow.h"
 #include "game/props/AmbulanceLight.h"
 #include "game/props/BeamNG.h"
 #include "game/props/BlastBarrel.h"
 #include "game/props/LoopMoveTween.h"
 #include "game/props/MaterialOffset.h"
+#include "game/props/ParkingFiller.h"
 #include "game/props/Pingpong.h"
 #include "game/props/WoodenBox.h"
 #include "platform/core/Asset.h"
@@ -95,7 +98,7 @@ void BuildSlowMotion(tr::World& world, tr::Object& parent, float width) {
 
 void BuildAmbulance(tr::World& world, tr::Object& parent, float width) {
   tr::Object* van =
-      Block(world, parent, "Ambulance", {{width * 0.5f + 4, 1.2f, 0}, {2.2f, 2.4f, 5.5f}, kAmbulanceWhite});
+      Block(world, parent, "Ambulance", {{-(width * 0.5f + 4), 1.2f, 0}, {2.2f, 2.4f, 5.5f}, kAmbulanceWhite});
   tr::Object* bar = world.CreateObject("LightBar", van);
   bar->transform.SetLocalPosition({0, 1.35f, 1.8f});
   auto* flasher = bar->AddComponent<AmbulanceLight>();
@@ -105,6 +108,8 @@ void BuildAmbulance(tr::World& world, tr::Object& parent, float width) {
     auto* light = bulb->AddComponent<tr::Light>();
     light->type = tr::LightType::Point;
     light->color = kLights[i];
+    light->intensity = flasher->intensityOfLights;
+    AddLampGlow(world, *bulb, *light, kLights[i]);
     flasher->lights.push_back(light);
   }
 }
@@ -132,7 +137,14 @@ void BuildChevrons(tr::World& world, tr::Object& parent, float width, int n) {
   }
 }
 
-void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const CourseMark& mark, float width, int n) {
+struct MarkContext {
+  float width;
+  tr::Object* parkingRing;  // the level screen's, for the lay-bys
+};
+
+void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const CourseMark& mark,
+               const MarkContext& context, int n) {
+  float width = context.width;
   if (mark.kind == MarkKind::Train) {
     BuildTrainCrossing(world, root, line.At(mark.distance), width);
     return;
@@ -154,6 +166,9 @@ void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const
     case MarkKind::Chevrons:
       BuildChevrons(world, *place, width, n);
       break;
+    case MarkKind::Parking:
+      BuildParkingBay(world, *place, width, context.parkingRing);
+      break;
     case MarkKind::Train:
       break;
   }
@@ -162,8 +177,10 @@ void BuildMark(tr::World& world, tr::Object& root, const CourseLine& line, const
 }  // namespace
 
 void BuildCourseProps(tr::World& world, tr::Object& levelRoot, const CourseLine& line, float roadWidth) {
+  ParkingFiller* filler = world.FindObjectOfType<ParkingFiller>(true);
+  MarkContext context{roadWidth, filler ? &filler->gameObject() : nullptr};
   int n = 0;
-  for (const CourseMark& mark : line.marks) BuildMark(world, levelRoot, line, mark, roadWidth, ++n);
+  for (const CourseMark& mark : line.marks) BuildMark(world, levelRoot, line, mark, context, ++n);
   n = 0;
   for (const Span& span : line.traffic) BuildTraffic(world, levelRoot, line, span, roadWidth, ++n);
 }

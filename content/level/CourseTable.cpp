@@ -27,11 +27,11 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {12, T::highway, false, "S80 R35@120 S60 P J14^0.7 S70 L20@60 R20@60 S50 Tdesert S60 U110^6.5 C "
                             "R80@80/6 P S60 X U110^-6.5 L35@120 S60 O S150"},  // 7: 1124 m
     {12, T::desert, false, "S60 H S120 L40@120 S60 P U120^7 C R85@70/7 S70 J14^0.8 S60 L25@60 R25@60 P "
-                           "Tcity S60 N80 S60 X R40@110 S150"},  // 8: 1171 m
+                           "Tcity D S60 N80 S60 X R40@110 S150"},  // 8: 1171 m
     {12, T::snow, false, "S80 L35@130 S60 P U120^6.5 C R90@65/7 S50 O S35 M S15 G14^0.8:3 S60 L30@70 "
                          "R30@70 P U120^-6.5 X S60 Thighway L40@120 S221"},  // 9: 1191 m
     {12, T::city, true, "S30 K100 S110 R30@110 N100 P S40 L30@110 S50 U100^6 C R90@60/8 S60 X S30 M S15 "
-                        "G14^0.8:3 S50 P L25@60 R25@60 N80 A S60 L40@120 S180"},  // 10: 1282 m
+                        "G14^0.8:3 S50 P L25@60 R25@60 N80 A S60 L40@120 D S180"},  // 10: 1282 m
     // 11-15: chain 70-75, rival 100: hairpins, crests near 8 %, two or three themes, slow motion over the gaps.
     {12, T::highway, false, "S90 C R60@90/6 S50 L60@90/6 P S60 U120^7 S40 Twater W140 S40 R120@55/8 C S60 "
                             "P X S60 G16^0.9:3.5 S60 L40@80 R40@80 U120^-7 P O S50 L30@120 S170"},  // 11: 1574 m
@@ -45,7 +45,7 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
                          "Thighway U130^-8.5 S50 M S15 G18^1:4 S60 C R150@48/9 P S60 O S60 L60@100 S200"},  // 14: 1680 m
     {11, T::city, false, "S60 H S140 R30@110 N120 P L30@110 S50 C R90@55/8 S40 L90@55/8 U130^8.5 S50 P X "
                          "S50 Tdesert U130^-8.5 S40 M S15 J18^0.9 S60 R35@60 L35@60 A P S60 O C L150@46/9 "
-                         "S60 R40@110 S200"},  // 15: 1782 m
+                         "S60 R40@110 D S200"},  // 15: 1782 m
     // 16-25: chain 80-100, rival 120: tight hairpins and S-bends, 10 % crests and dips, three themes.
     {12, T::highway, false, "S100 C R45@120/5 S80 L45@120/5 P U150^9 S60 X Tsnow R120@60/9 S60 C "
                             "L120@60/9 U150^-9 P S60 M S15 G18^1:4 S60 L30@70 R30@70 O S60 P R40@140 "
@@ -59,7 +59,7 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {11, T::water, true, "S30 K130 S140 L35@130 W180 P C R160@48/9 S60 U160^10 X S50 L30@60 R30@60 P "
                          "Tdesert S50 M S15 G20^1:4.5 S60 U160^-10 C L120@55/9 P O S60 R35@65 L35@65 S60 "
                          "Tcity N120 S382"},  // 19: 2042 m
-    {11, T::city, false, "S60 H S150 R30@120 N140 P L30@120 S60 C R100@52/9 S40 L100@52/9 U160^10 X S50 P "
+    {11, T::city, false, "S60 H S150 R30@120 N140 P L30@120 D S60 C R100@52/9 S40 L100@52/9 U160^10 X S50 P "
                          "Tsnow S60 M S15 G20^1:4.5 S60 U160^-10 C R150@48/9 P O S60 L30@60 R30@60 A S60 "
                          "Thighway L40@140 S349"},  // 20: 2062 m
     {12, T::highway, false, "S120 C L50@120/6 S60 R50@120/6 P U160^10 X Tdesert S60 C L150@48/10 S60 M "
@@ -74,11 +74,13 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {11, T::water, true, "S30 K140 S150 R40@150 W200 P C L170@48/10 S60 U170^10 X S60 L30@65 R30@65 P "
                          "Tcity N150 S50 M S15 G22^1:4.5 S60 U170^-10 C R150@52/10 P O S60 A L40@150 "
                          "Thighway S60 R40@150 S320"},  // 24: 2264 m
-    {11, T::city, false, "S60 H S160 L35@150 N160 P R35@150 S60 C L110@52/10 S40 R110@52/10 U180^10 X P "
+    {11, T::city, false, "S60 H S160 L35@150 N160 P R35@150 D S60 C L110@52/10 S40 R110@52/10 U180^10 X P "
                          "S60 Tdesert M S15 G24^1:4.5 S60 U180^-10 C L170@48/10 P O S60 R35@65 L35@65 "
                          "Tsnow S60 A R40@150 P S60 L40@150 S340"},  // 25: 2362 m
     // 26-35: chain 150, rival 120: long and fast, hairpins the AI must brake for, every feature; crests stay
     // near 7 % and the jumps are kickers, as steeper crests and gaps at 150 km/h throw the chained cars apart.
+    // From 30 on they end in a run of tight bends rather than a long straight, where the fastest cars would
+    // pull away from the 120 km/h rival by more than a race allows.
     {13, T::highway, false, "S160 C R40@200/6 S100 L40@200/6 P U200^9 S80 X C R120@80/10 S60 Tdesert "
                             "L30@90 R30@90 M S15 J26^1 S80 P U200^-9 C L150@70/10 S80 O X Tcity N160 P "
                             "S80 C R40@200 A S340"},  // 26: 2445 m
@@ -91,24 +93,24 @@ constexpr std::array<CourseRow, kLevelCount> kCourses{{
     {12, T::water, true, "S30 K150 S170 L40@200 W240 P A C R170@68/10 S80 U210^10 X S80 L30@85 R30@85 P "
                          "Tdesert M S15 J28^1 S80 U210^-10 C L150@72/10 P O S80 Tcity N180 S80 C R40@200 "
                          "S380"},  // 29: 2622 m
-    {12, T::city, false, "S60 H S180 R40@200 N200 P L40@200 S80 C R120@70/10 S60 L120@70/10 U210^10 X P "
+    {12, T::city, false, "S60 H S180 R40@200 N200 P L40@200 D S80 C R120@70/10 S60 L120@70/10 U210^10 X P "
                          "S80 Tsnow M S15 J28^1 S80 U210^-10 C R170@66/10 P O S80 L30@85 R30@85 A C "
-                         "Twater W220 S80 C L40@200 S390"},  // 30: 2970 m
+                         "Twater W220 S80 C L100@62/10 S60 R30@80 S260"},  // 30: 2970 m
     {12, T::highway, false, "S170 C L45@200/6 S90 R45@200/6 P U220^10.5 X Tsnow S80 C L170@66/10 S80 M "
                             "S15 J30^1 S80 P R30@85 L30@85 O U220^-10.5 Tcity N200 P S60 C R150@72/10 S80 "
-                            "A Tdesert C L40@200 S737"},  // 31: 2989 m
+                            "A Tdesert C L60@110/6 S120 C R100@60/10 S60 O S60 L45@90 S300"},  // 31: 2989 m
     {12, T::snow, false, "S100 L40@200 S80 C R180@64/10 P U220^10.5 S80 X L35@85 R35@85 Twater W260 P M "
                          "S15 J30^1 S80 C L150@72/10 U220^-10.5 P O S80 Tcity N200 S80 R40@200 A Tdesert "
-                         "S80 C L40@200 S571"},  // 32: 3008 m
+                         "S80 C L110@58/10 S50 R30@70 L30@70 S80 X C R75@80/8 S240"},  // 32: 3008 m
     {12, T::desert, false, "S60 H S190 R40@200 U220^10.5 C L180@62/10 S80 P X S80 R35@85 L35@85 M S15 "
                            "J32^1 S80 Tsnow U220^-10.5 C R170@66/10 P O S80 L40@200 Twater W260 P S80 "
-                           "Tcity N180 C R40@200 S537"},  // 33: 3027 m
+                           "Tcity N180 C R80@66/9 S50 L35@75 R35@75 S60 C L90@60/10 S240"},  // 33: 3027 m
     {12, T::water, true, "S30 K160 S180 R40@200 W260 P C L180@62/10 S80 U230^10 X S80 L30@85 R30@85 P "
                          "Tcity N200 S60 M S15 J32^1 S80 U230^-10 C R170@66/10 P O S80 A Tsnow L40@200 "
-                         "Thighway S80 C R40@200 S511"},  // 34: 3046 m
-    {12, T::city, false, "S60 H S190 L40@200 N220 P R40@200 S80 C L130@66/10 S60 R130@66/10 U230^10 X P "
+                         "Thighway S80 C R95@60/10 S60 L40@80 R40@80 S60 C L60@85/8 S220"},  // 34: 3046 m
+    {12, T::city, false, "S60 H S190 L40@200 N220 P R40@200 D S80 C L130@66/10 S60 R130@66/10 U230^10 X P "
                          "S80 Tdesert M S15 J34^1 S80 U230^-10 C L180@62/10 P O S80 R35@85 L35@85 Tsnow "
-                         "S80 A R40@200 P Twater W240 C L40@200 S440"},  // 35: 3276 m
+                         "S80 A R60@110/6 P Twater W200 C L70@90/8 S60 C R90@62/10 S50 L90@62/10 S60 C R60@70/8 S70"},  // 35: 3276 m
 }};
 // clang-format on
 

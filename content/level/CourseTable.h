@@ -21,6 +21,9 @@
 //   M             a slow-motion gate, its effect camera beside the road (put it before a jump)
 //   A             an ambulance on the verge, its emergency lights flashing
 //   C             chevron boards on both verges (put them before a bend)
+//   D             a city lay-by on the left verge, 28 m on (keep 50 m of straight): a parked
+//                 car's door swings open as the player nears, and the dashboard's parking
+//                 ring fills
 //   H             a train crossing 30 m ahead: the train crosses from the left soon
 //                 after the start and halts past the road (keep 60 m of straight there)
 //   K100          shuttling traffic in the opposite lane over the next 100 m; the road

@@ -7,6 +7,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelDashboard.h"
 #include "game/level/RaceTracker.h"
+#include "game/props/ParkingFiller.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -101,6 +102,21 @@ void BuildDashboard(tr::World& world, tr::Object& hud) {
   dashboard->distanceText = Label(world, finish->gameObject(), "Distance", "", At({1, 0.5f}, {-66, 0}, {120, 30}), 22);
 }
 
+// The parking ring a city lay-by fills: hidden until the player passes one, it
+// fills in about three seconds and hides itself.
+void BuildParkingRing(tr::World& world, tr::Object& hud) {
+  tr::Object* ring = Group(world, hud, "ParkingRing", At(kTopRight, {-130, -235}, {96, 96}));
+  Picture(world, *ring, "ParkingFace", Fill(), UiPicture::Disc, kDialFace);
+  Picture(world, *ring, "ParkingTrack", Fill(), UiPicture::Ring, kDialTrack);
+  tr::Image* fill = Picture(world, *ring, "ParkingFill", Fill(), UiPicture::Ring, kPlayerColour);
+  fill->type = tr::ImageType::Filled;
+  fill->fillMethod = tr::FillMethod::Radial360;
+  fill->SetFillAmount(0);
+  Label(world, *ring, "ParkingSign", "P", Fill(), 40, kPlayerColour);
+  ring->AddComponent<ParkingFiller>()->filler = fill;
+  ring->SetActive(false);
+}
+
 }  // namespace
 
 tr::Text* BuildNameLabel(tr::World& world, tr::Object& canvas) {
@@ -127,6 +143,7 @@ tr::Text* BuildHud(tr::World& world, tr::Object& canvas, GameManager& level, Dra
   }
   level.raceTracker = BuildRaceTracker(world, *hud);
   BuildDashboard(world, *hud);
+  BuildParkingRing(world, *hud);
   level.controls = Group(world, canvas, "Controls", Fill());
   BuildDrivingControls(world, *level.controls);
   return timer;

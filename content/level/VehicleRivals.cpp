@@ -1,6 +1,10 @@
-// The AI vehicles: haulers heavier than any car of the garage (the heaviest
-// weighs 2166 kg), so every player's car out-pulls them and stays with them
-// as they pull away on the chain.
+// The AI vehicles: haulers that every car of the garage out-pulls. Every car
+// has the same engine, so a vehicle's pull (drive force per kilogram) falls
+// with its mass and its wheels' radius: each hauler is heavy enough for its
+// wheels that even the garage's weakest puller (2166 kg on big wheels) has
+// two fifths more pull than it, and catches up with it as it pulls away out
+// of a bend on the chain. All of them ride on big wheels, which keeps them
+// light enough for that to reach 150 km/h on a straight.
 #include <array>
 #include <string>
 
@@ -26,11 +30,11 @@ constexpr float kRivalTopSpeed = 200;  // the level sets the AI's own top speed 
 
 // clang-format off
 const std::array<RivalRow, 5> kRivals{{
-    {"Hauler",   {{2.20f, 1.80f, 5.20f}, 2500, {0.95f, 0.50f, 0.10f, 1}, kRivalTopSpeed, VehicleShape::Truck}},
-    {"Courier",  {{2.10f, 1.60f, 4.90f}, 2400, {0.95f, 0.85f, 0.15f, 1}, kRivalTopSpeed, VehicleShape::Van}},
-    {"Tanker",   {{2.30f, 1.90f, 5.60f}, 2800, {0.45f, 0.55f, 0.65f, 1}, kRivalTopSpeed, VehicleShape::Tanker}},
-    {"Roadster", {{2.00f, 1.50f, 4.70f}, 2350, {0.55f, 0.20f, 0.70f, 1}, kRivalTopSpeed, VehicleShape::Sports}},
-    {"Ranger",   {{2.25f, 1.75f, 5.40f}, 2650, {0.15f, 0.40f, 0.20f, 1}, kRivalTopSpeed, VehicleShape::Pickup}},
+    {"Hauler",   {{2.20f, 1.80f, 5.20f}, 3100, {0.95f, 0.50f, 0.10f, 1}, kRivalTopSpeed, VehicleShape::Truck}},
+    {"Courier",  {{2.10f, 1.70f, 4.90f}, 3050, {0.95f, 0.85f, 0.15f, 1}, kRivalTopSpeed, VehicleShape::Van}},
+    {"Tanker",   {{2.30f, 1.90f, 5.60f}, 3050, {0.45f, 0.55f, 0.65f, 1}, kRivalTopSpeed, VehicleShape::Tanker}},
+    {"Roadster", {{2.00f, 1.62f, 4.70f}, 3050, {0.55f, 0.20f, 0.70f, 1}, kRivalTopSpeed, VehicleShape::Sports}},
+    {"Ranger",   {{2.25f, 1.75f, 5.40f}, 3150, {0.15f, 0.40f, 0.20f, 1}, kRivalTopSpeed, VehicleShape::Pickup}},
 }};
 // clang-format on
 

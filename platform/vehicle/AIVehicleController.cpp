@@ -41,6 +41,13 @@ float AIVehicleController::ObstacleLimit(const VehicleController& car, float tar
   std::uint32_t mask = world->layers().CollidesWith(car.gameObject().layer());
   if (!world->Raycast(origin, t.forward(), reach, hit, mask, false)) return target;
   if (std::fabs(hit.normal.y) > 0.7f) return target;  // ground, not an obstacle
+  // In a bend the straight probe runs off the road: a wall or a portal beside
+  // the road is no obstacle, only what stands on the vehicle's own line.
+  if (path_) {
+    float lateral = 0;
+    path_->DistanceAlong(hit.point, &lateral);
+    if (std::fabs(lateral - follower_.lateralOffset) > probeCorridor) return target;
+  }
   float room = std::max(0.0f, hit.distance - 2.0f);
   return std::min(target, std::sqrt(2 * 6.0f * room) * 3.6f);
 }
@@ -68,6 +75,7 @@ TR_REGISTER(AIVehicleController, tr::Component) {
   r.Instance(&AIVehicleController::_instance);
   r.Field("maxSpeed", &AIVehicleController::maxSpeed).Within(kMaxSpeedKmh);
   r.Field("waypoints", &AIVehicleController::waypoints);
+  r.Field("probeCorridor", &AIVehicleController::probeCorridor);
 }
 
 }  // namespace tr

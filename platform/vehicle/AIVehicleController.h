@@ -1,8 +1,8 @@
 #pragma once
 // Drives the vehicle on its object along a course path at its maximum speed
 // (km/h), slowing where a bend demands and for obstacles its forward probe
-// finds. It drives only while the vehicle can be controlled and its drive
-// gate is open; with no gate (the menu scene) it always drives.
+// finds on its own line. It drives only while the vehicle can be controlled
+// and its drive gate is open; with no gate (the menu scene) it always drives.
 #include <functional>
 #include <memory>
 
@@ -22,6 +22,7 @@ class AIVehicleController : public Component {
   float maxSpeed = 100;        // km/h
   Object* waypoints = nullptr;  // the path's points are this object's children, when no path is set
   float probeHeight = 0.3f;     // above the body's origin
+  float probeCorridor = 2.5f;   // metres either side of its line in which the probe's hits count
   std::function<bool()> driveGate;  // null: always drive
 
   void SetPath(std::shared_ptr<const CoursePath> path) { path_ = std::move(path); }

@@ -17,6 +17,8 @@ constexpr float kGapAllowance = 0.5f;   // metres nearer than at switch-on: a li
 // together does not open the gap by the follower's reaction.
 constexpr float kLeadSeconds = 0.6f;
 constexpr float kSpeedUpSmoothing = 0.2f;
+constexpr float kPullingAway = 1.0f;    // km/h per second of the leader's speeding up
+constexpr float kNearGainShare = 0.2f;
 }
 
 void Autopilot::Awake() { car_ = gameObject().GetComponent<VehicleController>(); }
@@ -39,7 +41,11 @@ void Autopilot::SetOn(bool value) {
 float Autopilot::PaceSpeed() const {
   if (!leader_ || !path_) return fullSpeed;
   float gap = path_->DistanceAlong(leader_->transform().position()) - path_->DistanceAlong(transform().position());
-  float speed = leader_->speed + std::max(0.0f, leaderSpeedUp_) * kLeadSeconds + (gap - gap_) * kGapGain;
+  // Nearer than the set gap the chain only hangs slacker: while the leader
+  // pulls away that slack is spent, not a reason to hold back.
+  float error = gap - gap_;
+  if (error < 0 && leaderSpeedUp_ > kPullingAway) error *= kNearGainShare;
+  float speed = leader_->speed + std::max(0.0f, leaderSpeedUp_) * kLeadSeconds + error * kGapGain;
   if (leader_->speed < 1.0f && gap > gap_ - 1.5f) speed = std::max(speed, creepSpeed);
   return Clamp(speed, 0.0f, fullSpeed);
 }

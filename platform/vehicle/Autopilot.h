@@ -2,8 +2,9 @@
 // Drives the player's vehicle along the course path by the same path
 // follower as the AI. Keeping pace (chain mode) it holds the gap along the
 // path to the paced vehicle that it had when switched on, so the chain stays
-// slack; otherwise (a race) it drives at full speed. Switched off, it leaves
-// the input alone.
+// slack; nearer than that gap it does not hold back while the paced vehicle
+// pulls away. Otherwise (a race) it drives at full speed. Switched off, it
+// leaves the input alone.
 #include <memory>
 
 #include "platform/core/Component.h"

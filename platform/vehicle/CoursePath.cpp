@@ -104,8 +104,21 @@ Vec3 CoursePath::DirectionAt(float distance) const {
   return Flat(points_[i + 1] - points_[i]).Normalized();
 }
 
+namespace {
+// A bend comes as a polygon, its segments' directions turning in steps at the
+// corners: a short look that catches two corners reads a bend far tighter
+// than the road's, and one that catches none reads a straight. The chord
+// across a few metres either side turns smoothly instead.
+constexpr float kChordHalf = 10.0f;
+
+Vec3 ChordDirection(const CoursePath& path, float distance) {
+  Vec3 chord = Flat(path.PointAt(distance + kChordHalf) - path.PointAt(distance - kChordHalf));
+  return chord.SqrLength() > 1e-6f ? chord.Normalized() : path.DirectionAt(distance);
+}
+}  // namespace
+
 float CoursePath::TurnAhead(float distance, float ahead) const {
-  Vec3 from = DirectionAt(distance), to = DirectionAt(distance + ahead);
+  Vec3 from = ChordDirection(*this, distance), to = ChordDirection(*this, distance + ahead);
   return std::acos(Clamp(Dot(from, to), -1.0f, 1.0f)) * kRadToDeg;
 }
 

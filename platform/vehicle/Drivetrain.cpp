@@ -16,6 +16,8 @@ constexpr float kTurboFromRpm = 3000.0f;
 constexpr float kTurboBoost = 1.12f;
 constexpr float kClutchSlipRpm = 2500.0f;  // revs the slipping clutch allows in first
 constexpr float kDownshiftShare = 0.45f;
+constexpr float kKickdownThrottle = 0.95f;
+constexpr float kKickdownRoom = 0.85f;  // share of the shift-up revs the gear below may reach
 }  // namespace
 
 float Drivetrain::Ratio(int gear) const {
@@ -52,15 +54,23 @@ void Drivetrain::Reset() {
   shiftTimer_ = 0;
 }
 
-void Drivetrain::ShiftAutomatically() {
+void Drivetrain::ShiftAutomatically(float throttle, float roadRpm) {
   if (tuning_->semiAutomatic || shifting() || gear_ < 1) return;
   float up = tuning_->maxEngineRpm * tuning_->gearShiftingThreshold;
-  if (rpm_ > up && gear_ < forwardGears()) ShiftTo(gear_ + 1);
-  else if (rpm_ < tuning_->maxEngineRpm * kDownshiftShare && gear_ > 1) {
-    // Only down when the lower gear would not go straight back up.
-    float lowerRpm = rpm_ * Ratio(gear_ - 1) / Ratio(gear_);
-    if (lowerRpm < up * 0.95f) ShiftTo(gear_ - 1);
+  if (rpm_ > up && gear_ < forwardGears()) {
+    ShiftTo(gear_ + 1);
+    return;
   }
+  if (gear_ == 1) return;
+  // Only down when the lower gear would not go straight back up.
+  float lowerRpm = rpm_ * Ratio(gear_ - 1) / Ratio(gear_);
+  bool lugging = rpm_ < tuning_->maxEngineRpm * kDownshiftShare && lowerRpm < up * 0.95f;
+  // The pedal floored after slowing for a bend: the gear below pulls harder,
+  // and well short of its shift point it does not hunt back up. Judged by the
+  // revs the road speed asks, as the engine's own still lag behind them.
+  float lowerRoadRpm = roadRpm * Ratio(gear_ - 1) / Ratio(gear_);
+  bool kickdown = throttle >= kKickdownThrottle && lowerRoadRpm < up * kKickdownRoom;
+  if (lugging || kickdown) ShiftTo(gear_ - 1);
 }
 
 float Drivetrain::Update(float dt, float forwardSpeed, float throttle) {
@@ -75,7 +85,7 @@ float Drivetrain::Update(float dt, float forwardSpeed, float throttle) {
   if ((gear_ == 1 || gear_ == -1) && t.clutchMarginAtFirstGear) floorRpm += throttle * kClutchSlipRpm;
   target = std::max(target, floorRpm);
   rpm_ += (target - rpm_) * std::min(1.0f, dt / std::max(1e-3f, t.clutchInertia));
-  ShiftAutomatically();
+  ShiftAutomatically(throttle, wheelRpm * std::fabs(ratio) * kFinalDrive);
   if (shifting() || gear_ == 0 || t.gearRatios.empty()) return 0;
   float share = Ratio(gear_) / t.gearRatios.front();
   return TorqueAt(rpm_) * share * throttle / std::max(0.05f, t.wheelRadius);

@@ -1,7 +1,8 @@
 #pragma once
 // Engine and gearbox: from the throttle and the speed of the wheels to the
 // drive force at the tyres, with revs, automatic or semi-automatic shifting,
-// a shift delay without drive, and the clutch slipping in first gear.
+// a shift delay without drive, kicking down when the pedal is floored, and
+// the clutch slipping in first gear.
 #include "platform/vehicle/VehicleTuning.h"
 
 namespace tr {
@@ -28,7 +29,7 @@ class Drivetrain {
 
  private:
   float Ratio(int gear) const;
-  void ShiftAutomatically();
+  void ShiftAutomatically(float throttle, float roadRpm);
 
   const VehicleTuning* tuning_;
   int gear_ = 1;

@@ -57,13 +57,27 @@ TEST(CourseCatchTest, GroundLiesBelowEverythingAroundEveryCourse) {
 
 // The fastest garage car at full speed, steered off on a straight and in a bend.
 // The autopilot takes the last level's bends a little under 150 km/h, so 140 is
-// as fast as it holds there.
+// as fast as it holds there. Out of the first tunnel: inside, its walls keep
+// the car on the road.
 TEST(CourseCatchTest, ACarSteeredOffAtTopSpeedCrashesOnTheTerrain) {
+  content::CourseLine line = content::LayCourse(content::ParsePieces(content::CourseTable()[34].pieces, 35));
+  ASSERT_FALSE(line.tunnels.empty());
+  float pastTunnel = line.tunnels.front().end() + 10;
+  auto along = [&](tr::Vec3 at) {
+    float nearest = 1e30f, metres = 0;
+    for (const content::LineSample& sample : line.samples) {
+      float d = tr::Distance(sample.position, at);
+      if (d < nearest) nearest = d, metres = sample.distance;
+    }
+    return metres;
+  };
   for (float steer : {1.0f, -1.0f}) {
     course_test::LevelFixture level(35, true, 29);
     level.ToGo();
     level.Autopilot();
-    ASSERT_TRUE(level.RunUntil(60, [&] { return level.Player()->speed > 140; }));
+    ASSERT_TRUE(level.RunUntil(60, [&] {
+      return level.Player()->speed > 140 && along(level.Body().transform.position()) > pastTunnel;
+    }));
     tr::StopAutopilot(*level.Player());
     bool touched = level.RunUntil(10, [&] {
       level.Player()->input.throttle = 1;

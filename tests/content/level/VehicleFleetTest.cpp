@@ -59,8 +59,12 @@ TEST_F(FleetTest, PlayerHoldersFollowTheGarageWithTheirBodyFirst) {
 
 TEST_F(FleetTest, AiVehiclesCarryTheirDriverAndHoldTheChainAtTheRightAnchor) {
   ASSERT_GE(rivals.size(), 5u);
-  float lightestRival = 1e9f, heaviestPlayer = 0;
-  for (const auto& entry : content::VehicleCatalog()) heaviestPlayer = std::max(heaviestPlayer, entry.mass);
+  // Every car has the same engine: its pull (drive force per kilogram) goes as 1 / (wheel radius x mass).
+  auto pull = [](const tr::Object& body) {
+    return 1 / (body.GetComponent<tr::VehicleController>()->tuning.wheelRadius * body.GetComponent<tr::Rigidbody>()->mass());
+  };
+  float strongestRival = 0, weakestPlayer = 1e9f;
+  for (tr::Object* holder : players) weakestPlayer = std::min(weakestPlayer, pull(*holder->Child(0)));
   for (tr::Object* ai : rivals) {
     EXPECT_FALSE(ai->activeSelf()) << ai->name;
     EXPECT_EQ(ai->layer(), content::kVehicleLayer) << ai->name;
@@ -71,9 +75,10 @@ TEST_F(FleetTest, AiVehiclesCarryTheirDriverAndHoldTheChainAtTheRightAnchor) {
     // Placed as the level places it, the holder lands on the anchor: the anchor does not jump a second later.
     ai->transform.SetPosition(content::kRightAnchor + manager->chainAttachPos);
     EXPECT_LT(tr::Distance(manager->chainHolder->transform.position(), content::kRightAnchor), 1e-4f) << ai->name;
-    lightestRival = std::min(lightestRival, ai->GetComponent<tr::Rigidbody>()->mass());
+    strongestRival = std::max(strongestRival, pull(*ai));
   }
-  EXPECT_GT(lightestRival, heaviestPlayer) << "any player's car must be able to stay with the AI as it pulls away";
+  EXPECT_LE(strongestRival * 1.4f, weakestPlayer)
+      << "any player's car must out-pull the AI by two fifths to stay with it as it pulls away";
 }
 
 // Any vehicle can keep pace with a 150 km/h AI and overtake a 120 km/h rival.

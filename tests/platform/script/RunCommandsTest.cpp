@@ -1,6 +1,6 @@
 // The commands that drive the game: starting scenes, letting time pass,
-// calling operations, presets, taps on widgets, the back key and the app
-// going to the background.
+// calling operations, presets, taps on widgets, fingers on the screen, the
+// back key and the app going to the background.
 #include <gtest/gtest.h>
 
 #include "platform/core/Reflect.h"
@@ -106,6 +106,29 @@ TEST_F(ScriptFixture, BackReadsAsPressedDuringTheNextFrameOnly) {
                 "expect ScriptTarget.backHeld == 1\n"),
             0)
       << errors;
+}
+
+// Fingers reach the input as a device's touches: begun, moved with their drag,
+// still, ended, then gone, listed by id.
+TEST_F(ScriptFixture, TouchesBeginMoveRestEndAndGoInTheFramesAfterTheirCommands) {
+  ASSERT_EQ(Run("start\ntouch down 1 100 50\ntouch down 0 10 20\nframes 1\ntouch move 1 130 90\nframes 2\n"
+                "touch up 1\ntouch up 0\nframes 3\n"
+                "expect ScriptTarget.touches == \"0:began 10,20 0,0 1:began 100,50 0,0 ;"
+                "0:still 10,20 0,0 1:moved 130,90 30,40 ;0:still 10,20 0,0 1:still 130,90 0,0 ;"
+                "0:ended 10,20 0,0 1:ended 130,90 0,0 ;\"\n"),
+            0)
+      << errors;
+}
+
+TEST_F(ScriptFixture, ATouchOnAFingerInTheWrongStateFailsAndABadTouchLineIsUnusable) {
+  EXPECT_EQ(Run("start\ntouch move 2 5 5\n"), 1);
+  EXPECT_NE(errors.find("expected finger 2 to be down, found up"), std::string::npos) << errors;
+  EXPECT_EQ(Run("start\ntouch down 2 5 5\ntouch down 2 6 6\n"), 1);
+  EXPECT_NE(errors.find("expected finger 2 to be up before it is put down, found down"), std::string::npos) << errors;
+  for (const char* line : {"touch down 10 5 5", "touch down -1 5 5", "touch down 0 5", "touch slide 0 5 5",
+                           "touch up 0 5 5", "touch move 0 1e9 5"}) {
+    EXPECT_EQ(Run(std::string("start\n") + line + "\n"), 2) << line;
+  }
 }
 
 TEST_F(ScriptFixture, AppPauseAndResumeReachRunningComponents) {

@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/Value.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/script/ScriptSession.h"
@@ -29,6 +30,13 @@ void ScriptTarget::Update() {
   ++ticks;
   if (tr::Input::GetKeyDown(tr::Key::Back)) ++backDowns;
   if (tr::Input::GetKey(tr::Key::Back)) ++backHeld;
+  static constexpr const char* kPhases[] = {"began", "moved", "still", "ended", "cancelled"};
+  for (const tr::Touch& t : tr::Input::touches()) {
+    touches += std::to_string(t.fingerId) + ":" + kPhases[static_cast<int>(t.phase)] + " " +
+               tr::FormatNumber(t.position.x) + "," + tr::FormatNumber(t.position.y) + " " +
+               tr::FormatNumber(t.deltaPosition.x) + "," + tr::FormatNumber(t.deltaPosition.y) + " ";
+  }
+  if (tr::Input::touchCount() > 0) touches += ";";
 }
 
 void ScriptTarget::Roll() { tr::Trace::Shared().Emit("roll", {tr::Random::Shared().Range(0, 1000000)}); }
@@ -64,6 +72,7 @@ TR_REGISTER(ScriptTarget, tr::Component) {
   r.Field("volume", &ScriptTarget::volume);
   r.Field("clicks", &ScriptTarget::clicks);
   r.Field("backDowns", &ScriptTarget::backDowns);
+  r.Field("touches", &ScriptTarget::touches);
   r.Field("backHeld", &ScriptTarget::backHeld);
   r.Field("paused", &ScriptTarget::paused);
   r.Field("awakeNumber", &ScriptTarget::awakeNumber);

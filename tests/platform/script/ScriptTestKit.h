@@ -54,6 +54,7 @@ class ScriptTarget : public tr::Component {
   std::vector<float> sliderChanges;
   int backDowns = 0;  // frames that saw the back key go down
   int backHeld = 0;   // frames that saw it held
+  std::string touches;  // per frame with touches: "id:phase x,y dx,dy" of each, ';' between frames
   bool paused = false;
   int awakeNumber = -1;  // `number` as the created hook saw it
 

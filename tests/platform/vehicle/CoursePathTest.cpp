@@ -1,6 +1,9 @@
 // The course path's measures: distance along, lateral offset, the line
-// ahead, bends, and the fastest time; and the gearbox's refusals.
+// ahead, bends, and the fastest time; and the gearbox's refusals and kickdown.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "platform/vehicle/CoursePath.h"
 #include "platform/vehicle/Drivetrain.h"
@@ -44,6 +47,23 @@ TEST(CoursePathTest, SlowsOnlyForBendsAndTimesTheCourse) {
   EXPECT_GT(path.FastestTime(72), 10.0f);
 }
 
+// A 200 m bend laid as the course lays it, a waypoint every 2 degrees (7 m),
+// reads as 200 m wherever the car is: a look that caught two corners read it
+// as 143 m and braked a car at 140 km/h in pulses, one a waypoint.
+TEST(CoursePathTest, ABendDrawnAsAPolygonReadsItsOwnRadiusAllAlong) {
+  constexpr float kRadius = 200, kStepDegrees = 2;
+  std::vector<Vec3> points{{0, 0, -100}};
+  for (float a = 0; a <= 90; a += kStepDegrees) {
+    float r = a * tr::kDegToRad;
+    points.push_back({kRadius - kRadius * std::cos(r), 0, kRadius * std::sin(r)});
+  }
+  tr::CoursePath bend(points);
+  float cornering = std::sqrt(0.9f * 9.81f * kRadius) * 3.6f;
+  for (float at = 110; at < 350; at += 1.3f) {
+    EXPECT_NEAR(bend.SafeSpeed(at, 10, 200), cornering, cornering * 0.03f) << at << " m along";
+  }
+}
+
 TEST(CoursePathTest, TooFewPointsMakeAnEmptyPath) {
   ::testing::internal::CaptureStderr();
   tr::CoursePath path({{1, 0, 1}, {1, 0, 1}});
@@ -67,6 +87,23 @@ TEST(DrivetrainTest, ShiftsWithADelayWithoutDriveAndRefusesMissingGears) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("gear 9 refused"), std::string::npos);
   EXPECT_EQ(gearbox.gear(), -1);
   EXPECT_EQ(gearbox.TorqueAt(tuning.maxEngineRpm), 0.0f) << "rev limiter";
+}
+
+// Slowed for a bend in fourth, the pedal floored takes third, which pulls
+// harder and does not go straight back up; a part throttle keeps fourth.
+TEST(DrivetrainTest, AFlooredPedalKicksDownAGearThatHasRoomBelowItsShiftPoint) {
+  tr::VehicleTuning tuning;
+  struct Case {
+    float throttle;
+    float kmh;
+    int gear;
+  } cases[] = {{1, 90, 3}, {0.6f, 90, 4}, {1, 110, 4}};
+  for (const Case& c : cases) {
+    tr::Drivetrain gearbox(tuning);
+    gearbox.ShiftTo(4);
+    for (int i = 0; i < 100; ++i) gearbox.Update(0.02f, c.kmh / 3.6f, c.throttle);
+    EXPECT_EQ(gearbox.gear(), c.gear) << c.throttle << " at " << c.kmh << " km/h";
+  }
 }
 
 }  // namespace

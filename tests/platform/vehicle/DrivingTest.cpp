@@ -1,10 +1,12 @@
-// The AI holds its top speed, waits behind its drive gate, and the chain
-// between two cars holds while they keep pace and breaks when the rear car
-// brakes hard. The layer-8 rule lets cars and links pass through each other.
+// The AI holds its top speed, stops for what stands on its line, waits
+// behind its drive gate, and the chain between two cars holds while they
+// keep pace and breaks when the rear car brakes hard. The layer-8 rule lets
+// cars and links pass through each other.
 #include "platform/physics/ChainKeeper.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/physics/ChainBuilder.h"
@@ -46,6 +48,42 @@ TEST(AiSpeedTest, ReachesAndHoldsItsTopSpeedOnAStraight) {
     EXPECT_LT(high, top + 3) << top;
     EXPECT_NEAR(car->transform().position().x, 0.0f, 0.5f) << "keeps to the line";
   }
+}
+
+// The forward probe stops the AI short of what stands on its line, and
+// leaves alone what it sees off the line from a bend (a tunnel's portal, a
+// wall on the outside): the AI braked to 90 km/h for portals it never reached.
+TEST(AiProbeTest, StopsForWhatIsOnItsLineAndNotForWhatItSeesFromABend) {
+  {
+    VehicleScene scene;
+    scene.Road(400);
+    scene.StaticBox("Crate", {0, 1, 80}, {3, 2, 1});
+    tr::VehicleController* car = scene.Car("Ai", {0, 1.0f, 0});
+    Ai(car, 72);
+    scene.RunUntil(20, [] { return false; });
+    EXPECT_LT(car->speed, 1.0f) << "stopped";
+    EXPECT_LT(car->transform().position().z, 80 - 0.5f - 2.1f) << "short of the crate";
+  }
+  // 100 m north, then a 60 m left bend; a wall stands straight ahead of the bend's
+  // start, 5 m outside the line.
+  std::vector<Vec3> points{{0, 0, -40}, {0, 0, 100}};
+  for (float a = 2; a <= 90; a += 2) {
+    float r = a * tr::kDegToRad;
+    points.push_back({-60 + 60 * std::cos(r), 0, 100 + 60 * std::sin(r)});
+  }
+  points.push_back({-400, 0, 160});
+  VehicleScene scene;
+  for (float x : {-400.0f, -200.0f, 0.0f}) scene.StaticBox("Ground", {x + 100, -0.5f, 100}, {200, 1, 300});
+  scene.StaticBox("Wall", {0, 1, 125}, {2, 2, 1});
+  tr::VehicleController* car = scene.Car("Ai", {0, 1.0f, 0});
+  Ai(car, 72)->SetPath(std::make_shared<const tr::CoursePath>(points));
+  ASSERT_TRUE(scene.RunUntil(20, [&] { return car->transform().position().z >= 90; }));
+  float slowest = 1e9f;
+  scene.RunUntil(3, [&] {
+    slowest = std::min(slowest, car->speed);
+    return car->transform().position().x < -30;
+  });
+  EXPECT_GT(slowest, 68.0f) << "the wall beside the bend did not slow it";
 }
 
 TEST(AiGateTest, StandsUntilTheGateOpensAndHearsTheFirstThrottle) {
