@@ -40,6 +40,7 @@ int main() {
 #include "content/GameSounds.h"
 #include "platform/core/Asset.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/RenderSettings.h"
 
 namespace {
 
@@ -67,6 +68,9 @@ bool StartUp(const std::filesystem::path& soundFolder) {
   bench::WindowedGame game;
   if (!game.window) return false;
   double opened = Seconds(CLOCK_MONOTONIC);
+  // A real start meets the loader with the default look; the headless level
+  // measured before would otherwise leave its sky for the loader to draw.
+  tr::RenderSettings::Reset();
   game.engine->scenes().LoadSceneNow("Loader");
   game.Frame();
   double end = Seconds(CLOCK_MONOTONIC);
