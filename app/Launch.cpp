@@ -57,6 +57,7 @@ int RunInWindow(const LaunchOptions& options) {
   window.dataDir = options.dataDir;
   window.xmlLink = options.xmlLink;
   window.seed = options.seed;
+  window.renderScale = options.renderScale;
   if (options.windowSize) std::sscanf(options.windowSize->c_str(), "%dx%d", &window.width, &window.height);
   // The window plays the game's sounds, made here because they are content,
   // and kept in the player's data folder so the next start reads them back.

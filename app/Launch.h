@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::optional<std::string> screenshotPath;
   std::optional<std::string> windowSize;  // "WIDTHxHEIGHT", checked when read
   double screenshotAfter = 0;
+  float renderScale = 0;  // 0: automatic
   std::optional<int> checkLevel;  // play this level headless on the autopilot and report
   bool withoutChain = false;
   int vehicle = 0;  // the garage vehicle the level check drives

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
             return ok ? std::string() : std::string("expected WIDTHxHEIGHT, from 320x240 to 7680x4320");
           },
           "WIDTHxHEIGHT"));
+  cli.add_option("--render-scale", options.renderScale,
+                 "Share of each side of the window the 3-D view is drawn at, 0.25 to 1 (default: 0.5 on a "
+                 "software renderer, else 1)")
+      ->check(CLI::Range(0.25f, 1.0f));
   cli.add_flag("--without-chain", options.withoutChain, "With --check-level: play the level in without-chain mode");
   cli.add_option("--vehicle", options.vehicle, "With --check-level: drive this garage vehicle (0 to 29)");
   CLI::App* validate = cli.add_subcommand("validate", "Play every level in both modes on the autopilot and report each run");

@@ -17,12 +17,15 @@
 // is really driven. Budget: level frame <= 8 ms main thread and <= 16 ms
 // process, 0 allocations; start-up <= 0.15 s. Prints one line per figure
 // with its budget and exits 1 when one is over (figures on a busy machine run
-// high: compare on an idle one). Figures and what they are made of:
+// high: compare on an idle one). `--render-scale S` draws the 3-D view at that
+// share of each side (default: the renderer's choice, half on a software
+// renderer). Figures and what they are made of:
 // docs/render-budget.md.
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "bench/CountingAllocator.h"
 
@@ -37,6 +40,7 @@ int main() {
 #include "content/GameSounds.h"
 #include "platform/core/Asset.h"
 #include "platform/graphics/Mesh.h"
+#include "platform/graphics/RenderSettings.h"
 
 namespace {
 
@@ -64,6 +68,9 @@ bool StartUp(const std::filesystem::path& soundFolder) {
   bench::WindowedGame game;
   if (!game.window) return false;
   double opened = Seconds(CLOCK_MONOTONIC);
+  // A real start meets the loader with the default look; the headless level
+  // measured before would otherwise leave its sky for the loader to draw.
+  tr::RenderSettings::Reset();
   game.engine->scenes().LoadSceneNow("Loader");
   game.Frame();
   double end = Seconds(CLOCK_MONOTONIC);
@@ -103,7 +110,9 @@ bool Headless() {
 
 }  // namespace
 
-int main() {
+// `LookBudgetBench --render-scale S` draws the 3-D view at that share of each side.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--render-scale") bench::renderScale = std::strtof(argv[2], nullptr);
   tr::TempDataFolder sounds;
   bool ok = Headless();  // first: no renderer has been made in the process yet
   ok = StartUp(sounds.Path() / "sounds") && ok;

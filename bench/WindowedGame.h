@@ -30,6 +30,9 @@
 
 namespace bench {
 
+// The 3-D view's share of each side for every window a benchmark opens (0: the renderer's choice).
+inline float renderScale = 0;
+
 class WindowedGame {
  public:
   explicit WindowedGame(bool withWindow = true) {
@@ -92,6 +95,7 @@ class WindowedGame {
     if ((!display || !*display) && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     tr::WindowConfig config;
     config.vsync = false;
+    config.renderScale = renderScale;
     std::string error;
     window = tr::GameWindow::Open(config, error);
     if (!window) std::fprintf(stderr, "no window: %s\n", error.c_str());

@@ -13,7 +13,7 @@ for size in 1280x720 1920x1080; do
   out="$root/docs/screenshots/$size"
   mkdir -p "$out"
   for name in "${scripts[@]}"; do
-    (cd "$out" && xvfb-run -a -s "-screen 0 ${size}x24" "$tether" --size "$size" \
+    (cd "$out" && xvfb-run -a -s "-screen 0 ${size}x24" "$tether" --size "$size" --render-scale 1 \
       --script "$root/docs/screenshots/scripts/$name.tscript" > /dev/null 2>&1) || echo "screenshots: $name at $size did not finish cleanly"
   done
 done

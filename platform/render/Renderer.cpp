@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/core/Log.h"
@@ -13,16 +14,42 @@ namespace tr {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-bool Renderer::Init(bool gles, std::string& error) {
-  if (!scene_.Init(gles, error)) return false;
+namespace {
+// The shadow map's texels are shaded like the view's pixels: a view drawn at
+// reduced scale gets a map of half the texels a side, which still gives a car
+// a shadow with its shape.
+constexpr int kShadowSize = 1024;
+constexpr int kReducedShadowSize = 512;
+}  // namespace
+
+bool Renderer::Init(bool gles, std::string& error, float renderScale) {
+  renderScale_ = ChooseRenderScale(renderScale, IsSoftwareRenderer());
+  if (!scene_.Init(gles, renderScale_ < 1 ? kReducedShadowSize : kShadowSize, error)) return false;
   held_.Init(gles);
   return ui_.Init(gles, error);
 }
 
 void Renderer::Draw(World& world, Vec2 screenSize, const FrameTimes& times, std::span<const ToastView> toasts) {
   scene_.Prepare(world, times.sceneTime);
-  scene_.DrawScreenCameras(screenSize);
+  DrawScene(screenSize);
   ui_.Draw(world, screenSize, times.realTime, toasts);
+}
+
+void Renderer::DrawScene(Vec2 screenSize) {
+  // A frame with nothing but a clear colour (the loader) draws straight onto the
+  // screen: the stretch costs a software renderer its own code generation, which
+  // the first frame would pay for.
+  if (renderScale_ < 1 && scene_.HasScene()) {
+    auto width = static_cast<int>(std::lround(screenSize.x * renderScale_));
+    auto height = static_cast<int>(std::lround(screenSize.y * renderScale_));
+    if (target_.Bind(width, height)) {
+      Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+      scene_.DrawScreenCameras(size, target_.framebuffer());
+      target_.BlitToScreen(screenSize);
+      return;
+    }
+  }
+  scene_.DrawScreenCameras(screenSize);
 }
 
 void Renderer::ReadPixels(Vec2 screenSize, std::vector<unsigned char>& rgba) const {

@@ -1,6 +1,8 @@
 #pragma once
 // One rendered frame: the 3-D view of every camera, then the widgets and
-// toasts on top. Also reads the finished frame back for screenshots.
+// toasts on top. Also reads the finished frame back for screenshots. The 3-D
+// view may be drawn at a share of the window's size and stretched onto it
+// (see SceneTarget); the widgets are always drawn at the window's own pixels.
 #include <memory>
 #include <span>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "platform/render/HeldFrame.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/UiRenderer.h"
 
 namespace tr {
@@ -26,7 +29,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  bool Init(bool gles, std::string& error);
+  // `renderScale`: the share of each side the 3-D view is drawn at (0: chosen by the renderer,
+  // see ChooseRenderScale).
+  bool Init(bool gles, std::string& error, float renderScale = 0);
+  float renderScale() const { return renderScale_; }
   // The 3-D programs are built when a frame first needs them; this builds every one now
   // (false with `error` when the driver refuses one).
   bool BuildEveryProgram(std::string& error) { return scene_.BuildEveryProgram(error); }
@@ -40,9 +46,13 @@ class Renderer {
   int uiDrawCalls() const { return ui_.drawCalls(); }
 
  private:
+  void DrawScene(Vec2 screenSize);
+
   SceneRenderer scene_;
   UiRenderer ui_{scene_};
   HeldFrame held_;
+  SceneTarget target_;
+  float renderScale_ = 1;
 };
 
 // Writes RGBA rows (from the top) as a PNG; false, with a log line, when it cannot.

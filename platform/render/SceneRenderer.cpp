@@ -31,8 +31,8 @@ void ClearColor(Color c) {
 
 SceneRenderer::~SceneRenderer() = default;
 
-bool SceneRenderer::Init(bool gles, std::string& error) {
-  if (!shadows_.Init(gles, error)) return false;
+bool SceneRenderer::Init(bool gles, int shadowSize, std::string& error) {
+  if (!shadows_.Init(gles, shadowSize, error)) return false;
   meshPrograms_.Init(gles);
   sky_.Init(gles);
   particles_.Init(gles);
@@ -81,7 +81,12 @@ void SceneRenderer::AddItem(const Component& component) {
   item.castsShadow = renderer.castShadows && !item.transparent && !(renderer.material && renderer.material->unlit);
 }
 
-void SceneRenderer::DrawScreenCameras(Vec2 screenSize) {
+bool SceneRenderer::HasScene() const {
+  return !cameras_.empty() && (!items_.empty() || !effects_.empty() || RenderSettings::skybox);
+}
+
+void SceneRenderer::DrawScreenCameras(Vec2 screenSize, unsigned framebuffer) {
+  framebuffer_ = framebuffer;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
   bool any = false;
@@ -92,6 +97,7 @@ void SceneRenderer::DrawScreenCameras(Vec2 screenSize) {
   }
   if (!any) ClearColor(Color::Black());
   glDisable(GL_SCISSOR_TEST);
+  framebuffer_ = 0;  // minimap panels draw straight onto the screen
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, Rect pixels) {
@@ -142,7 +148,7 @@ void SceneRenderer::DrawShadows(const Camera& camera, bool panel) {
     glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
   }
-  shadows_.End(0, 0, ShadowPass::kSize, ShadowPass::kSize);
+  shadows_.End(framebuffer_, 0, 0, shadows_.size(), shadows_.size());
 }
 
 void SceneRenderer::Clear(const Camera& camera) {

@@ -41,16 +41,20 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  bool Init(bool gles, std::string& error);
+  // `shadowSize`: texels a side of the sun's shadow map.
+  bool Init(bool gles, int shadowSize, std::string& error);
   // Each program is built when a frame first needs it; this builds them all now, false with `error` when one fails.
   bool BuildEveryProgram(std::string& error);
   // Gathers this frame's cameras, meshes and effects; `time` drives the particles.
   void Prepare(World& world, float time);
-  // Every camera without a viewport panel, lowest depth first; with none, the screen is cleared black.
-  void DrawScreenCameras(Vec2 screenSize);
+  // Every camera without a viewport panel, lowest depth first, into `framebuffer` (0: the
+  // screen) of `screenSize` pixels; with no camera it is cleared black.
+  void DrawScreenCameras(Vec2 screenSize, unsigned framebuffer = 0);
   // One camera into a rectangle of screen pixels (the UI pass uses it for minimap panels).
   void DrawCamera(const Camera& camera, Rect pixels);
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  // Whether this frame's cameras see anything but their clear colour (meshes, weather or a sky).
+  bool HasScene() const;
   RenderStats& stats() { return stats_; }
   Textures& textures() { return textures_; }
 
@@ -102,6 +106,7 @@ class SceneRenderer {
   std::vector<const Item*> transparent_;
   std::vector<const ParticleEffect*> effects_;
   float time_ = 0;
+  unsigned framebuffer_ = 0;  // where the camera being drawn draws
   RenderStats stats_;
 };
 

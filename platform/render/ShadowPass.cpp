@@ -59,9 +59,10 @@ ShadowPass::~ShadowPass() {
   if (lit_) glDeleteTextures(1, &lit_);
 }
 
-bool ShadowPass::Init(bool gles, std::string& error) {
+bool ShadowPass::Init(bool gles, int size, std::string& error) {
+  size_ = size;
   program_.Define("shadow", shaders::kShadowVertex, shaders::kShadowFragment, gles);
-  depth_ = DepthTexture(kSize, nullptr);
+  depth_ = DepthTexture(size_, nullptr);
   const GLuint farthest = 0xFFFFFFFFu;  // every point is nearer the sun than this: lit
   lit_ = DepthTexture(1, &farthest);
   glGenFramebuffers(1, &framebuffer_);
@@ -91,7 +92,7 @@ bool ShadowPass::Begin(Vec3 focus, Vec3 sunDirection) {
   Quat facing = Quat::LookRotation(dir, std::abs(dir.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
   // Whole texels in the sun's view, so a moving camera does not make the edges shimmer.
   Vec3 local = facing.Inverse() * focus;
-  float texel = 2 * kReach / kSize;
+  float texel = 2 * kReach / static_cast<float>(size_);
   local.x = std::round(local.x / texel) * texel;
   local.y = std::round(local.y / texel) * texel;
   Vec3 centre = facing * local;
@@ -99,13 +100,13 @@ bool ShadowPass::Begin(Vec3 focus, Vec3 sunDirection) {
   lightViewProjection_ = Orthographic(kReach, kDepth) * view;
   shadowMatrix_ = ToMap() * lightViewProjection_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kSize, kSize);
+  glViewport(0, 0, size_, size_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   // A texel of border stays clear, so what lies past the box is lit, not smeared.
   glEnable(GL_SCISSOR_TEST);
-  glScissor(1, 1, kSize - 2, kSize - 2);
+  glScissor(1, 1, size_ - 2, size_ - 2);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);  // thin props (signs, fences) cast from both sides
@@ -118,9 +119,9 @@ bool ShadowPass::Begin(Vec3 focus, Vec3 sunDirection) {
 
 void ShadowPass::SetModel(const Mat4& model) const { glUniformMatrix4fv(model_, 1, GL_FALSE, model.m); }
 
-void ShadowPass::End(int x, int y, int width, int height) {
+void ShadowPass::End(unsigned framebuffer, int x, int y, int width, int height) {
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(x, y, width, height);
   glScissor(x, y, width, height);
   BindForMeshPass(depth_);

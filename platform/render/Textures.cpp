@@ -8,6 +8,7 @@
 
 #include "platform/core/Asset.h"
 #include "platform/core/Log.h"
+#include "platform/render/SceneTarget.h"
 
 namespace tr {
 
@@ -19,16 +20,9 @@ namespace {
 // the mipmaps alone do.
 constexpr float kAnisotropy = 4;
 
-bool SoftwareRenderer() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  std::string renderer = name ? name : "";
-  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-         renderer.find("Software") != std::string::npos;
-}
-
 void LimitAnisotropy() {
   static const bool supported =
-      (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) && !SoftwareRenderer();
+      (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) && !IsSoftwareRenderer();
   if (!supported) return;
   GLfloat most = 1;
   glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);

@@ -20,6 +20,7 @@ struct WindowConfig {
   bool vsync = true;
   bool preferGles = false;  // try OpenGL ES 3.0 first (what a phone port gets)
   bool fitScreen = false;   // shrink to the screen's usable area (keeping the shape) when larger
+  float renderScale = 0;    // share of each side the 3-D view is drawn at; 0: the renderer chooses
 };
 
 class SdlWindow {

@@ -29,7 +29,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowConfig& config, std::st
   if (!window) return nullptr;
   std::unique_ptr<GameWindow> game(new GameWindow());
   game->window_ = std::move(window);
-  if (!game->renderer_.Init(game->window_->gles(), error)) return nullptr;
+  if (!game->renderer_.Init(game->window_->gles(), error, config.renderScale)) return nullptr;
   activeWindow = game.get();
   return game;
 }

@@ -37,6 +37,7 @@ std::unique_ptr<GameWindow> OpenWindow(const WindowOptions& options) {
   config.width = options.width;
   config.height = options.height;
   config.fullscreen = options.fullscreen;
+  config.renderScale = options.renderScale;
   config.fitScreen = true;  // the game's own window never opens past the screen's edges
   config.vsync = !options.screenshotPath;
   std::string error;

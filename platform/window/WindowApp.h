@@ -35,6 +35,7 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  float renderScale = 0;  // --render-scale S: share of each side the 3-D view is drawn at; 0 automatic
 };
 
 // Exit codes: 0 a clean quit (or every check held), 1 a check failed or the
