@@ -101,6 +101,16 @@ void LevelDashboard::ShowTension(float time) {
   if (chainLabel) chainLabel->SetColor(share >= warnTension ? colour : tr::Color::White());
 }
 
+float LevelDashboard::FinishAlong(const tr::CoursePath& path, tr::Vec3 goal) {
+  if (&path != finishPath_ || path.length() != finishPathLength_ || goal != finishAt_) {
+    finishPath_ = &path;
+    finishPathLength_ = path.length();
+    finishAt_ = goal;
+    finishAlong_ = path.DistanceAlong(goal);
+  }
+  return finishAlong_;
+}
+
 void LevelDashboard::ShowDistance(const tr::Object& body) {
   if (!distanceText) return;
   if (!finish_) finish_ = gameObject().world().FindWithTag("LC");
@@ -111,7 +121,7 @@ void LevelDashboard::ShowDistance(const tr::Object& body) {
     if (const auto* ai = level->aiVehicle->GetComponent<tr::AIVehicleController>()) path = ai->path();
   }
   tr::Vec3 here = body.transform.position(), goal = finish_->transform.position();
-  float left = path && !path->empty() ? path->DistanceAlong(goal) - path->DistanceAlong(here) : tr::Distance(here, goal);
+  float left = path && !path->empty() ? FinishAlong(*path, goal) - path->DistanceAlong(here) : tr::Distance(here, goal);
   int metres = std::max(0, static_cast<int>(std::lround(left)));
   if (metres != shownDistance_) distanceText->text = std::to_string(metres) + " m";
   shownDistance_ = metres;

@@ -10,6 +10,7 @@
 #include "platform/core/Register.h"
 
 namespace tr {
+class CoursePath;
 class Image;
 class Joint;
 class Text;
@@ -40,9 +41,16 @@ class LevelDashboard : public tr::Component {
   void ShowSpeed(const tr::VehicleController& car);
   void ShowTension(float time);
   void ShowDistance(const tr::Object& body);
+  float FinishAlong(const tr::CoursePath& path, tr::Vec3 goal);
   void FindJoints();
   float LinkTension() const;
   std::vector<tr::Joint*> joints_;
   int shownSpeed_ = -1, shownGear_ = -100, shownDistance_ = -1;
   tr::Object* finish_ = nullptr;
+  // The finish stands still: where it lies along the course is found once,
+  // not every frame (each lookup far from the cars also costs the path the
+  // hint it keeps for the cars' own lookups).
+  const tr::CoursePath* finishPath_ = nullptr;
+  tr::Vec3 finishAt_{};
+  float finishPathLength_ = -1, finishAlong_ = 0;
 };
