@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/World.h"
 #include "platform/graphics/Camera.h"
@@ -215,11 +216,14 @@ void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, 
   Frustum frustum(viewProjection);
   opaque_.clear();
   transparent_.clear();
+  // Only over a sky, whose horizon takes the fog's colour, can a hidden mesh be left out unseen.
+  const float fogged = DrawsSky(camera) ? FullyFoggedDistance() : std::numeric_limits<float>::infinity();
   for (Item& item : items_) {
     if (!camera.DrawsLayer(item.layer) || !frustum.SphereVisible(item.centre, item.radius)) continue;
     item.distance = Distance(item.centre, eye) - item.radius;
     float cull = camera.layerCullDistances[static_cast<size_t>(item.layer)];
     if (cull > 0 && item.distance > cull) continue;
+    if (item.distance > fogged) continue;
     (item.transparent ? transparent_ : opaque_).push_back(&item);
   }
   // Nearest centre first: the depth test then rejects hidden pixels before they are shaded. The
