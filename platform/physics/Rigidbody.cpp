@@ -168,18 +168,18 @@ void Rigidbody::EnableSweepsForThinShapes() {
   b.setCcdSweptSphereRadius(thinnest * 0.4f);
 }
 
-// The ground is near level and below, so only motion down onto it can carry
-// a body through it: a link dragged along the road at speed moves parallel to
-// the triangles, and one thrown up moves away from them; neither needs a
-// sweep. The step's own change of velocity is not known yet, so the guard
-// takes gravity's share and sweeps from half the distance Bullet would.
+// The ground is near level, so only motion across it (along gravity) can
+// carry a body through it: a link dragged along the road at speed moves
+// parallel to the triangles and needs no sweep. The step's own change of
+// velocity is not known yet, so the guard takes gravity's share and sweeps
+// from half the distance Bullet would.
 void Rigidbody::GuardAgainstTunnelling(float dt, Vec3 gravity) {
   if (!impl_->body || isKinematic_ || frozen_ || impl_->sweepFrom <= 0) return;
   btRigidBody& b = *impl_->body;
   float g = gravity.Length();
   Vec3 up = g > 0 ? gravity * (-1.0f / g) : Vec3{0, 1, 0};
-  float down = -Dot(native::ToPoint(b.getLinearVelocity()), up) * dt + g * dt * dt;
-  bool sweep = down * 2 > impl_->sweepFrom;
+  float across = std::fabs(Dot(native::ToPoint(b.getLinearVelocity()), up)) * dt + g * dt * dt;
+  bool sweep = across * 2 > impl_->sweepFrom;
   b.setCcdMotionThreshold(sweep ? impl_->sweepFrom : 0);
   sweeping_ = sweep;
 }

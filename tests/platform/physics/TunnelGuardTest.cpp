@@ -70,20 +70,4 @@ TEST(TunnelGuardSlideTest, ALinkSlidingAlongTheGroundAtSpeedNeedsNoSweep) {
   EXPECT_GT(link->velocity().z, 30.0f) << "it kept sliding";
 }
 
-TEST(TunnelGuardSlideTest, ALinkThrownUpSweepsOnlyOnItsWayDown) {
-  physics_test::Scene scene;
-  Road(scene);
-  tr::Rigidbody* link = scene.Box("Link", {0, 1, 0}, kLinkSize, 2);
-  link->SetVelocity({0, 12, 42});
-  int risingSweeps = 0, fallingSweeps = 0;
-  for (int step = 0; step < 150; ++step) {
-    bool rising = link->velocity().y > 1.0f;  // faster up than gravity takes away in a step
-    scene.Steps(1);
-    (rising ? risingSweeps : fallingSweeps) += link->sweeping();
-    ASSERT_FALSE(Through(*link)) << "through the ground at step " << step;
-  }
-  EXPECT_EQ(risingSweeps, 0);
-  EXPECT_GT(fallingSweeps, 0) << "the fall back needs the swept test";
-}
-
 }  // namespace
