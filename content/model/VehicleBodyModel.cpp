@@ -15,10 +15,8 @@ using P = VehiclePart;
 
 class BodyModel {
  public:
-  BodyModel(const VehiclePartMeshes& meshes, const VehicleDesign& design)
-      : profile_(ProfileOf(design.shape)), look_(design.look) {
-    kits_.reserve(kBodyParts);
-    for (tr::Mesh* mesh : meshes.parts) kits_.emplace_back(*mesh);
+  BodyModel(const VehicleMeshes& meshes, const VehicleDesign& design)
+      : profile_(ProfileOf(design.shape)), look_(design.look), body_(*meshes.body), lamps_(*meshes.lamps) {
     // The body stands a little inside the tyres, so the wheels show against their wells.
     halfWidth_ = std::min(look_.bodySize.x, look_.trackWidth + look_.wheelWidth - 0.06f) * 0.5f;
     height_ = look_.bodySize.y + look_.cabinSize.y;
@@ -33,13 +31,19 @@ class BodyModel {
     Lamps();
     Cargo();
     RoofKit();
-    for (MeshKit& kit : kits_) kit.Finish();
+    body_.Finish();
+    lamps_.Finish();
   }
 
  private:
   float Z(float along) const { return -length_ * 0.5f + along * length_; }
   float Y(float share) const { return bottom_ + share * height_; }
-  MeshKit& Kit(P part) { return kits_[static_cast<size_t>(part)]; }
+  // The kit the part is drawn in, painted with the part's swatch from here on.
+  MeshKit& Kit(P part) {
+    MeshKit& kit = IsLamp(part) ? lamps_ : body_;
+    kit.Paint(VehicleSwatch(part));
+    return kit;
+  }
 
   // A six-sided section: narrower at the sill and the shoulder than at the waist.
   void Section(std::vector<Vec3>& out, float z, float yb, float yt) const {
@@ -82,22 +86,21 @@ class BodyModel {
   }
 
   void Trim() {
-    MeshKit& trim = Kit(P::Trim);
     float w = halfWidth_ + 0.03f, top = bottom_ + 0.04f + height_ * 0.13f;
     for (float end : {-1.0f, 1.0f}) {
       float z = end * length_ * 0.5f;
-      trim.Block(Leaning(bottom_ + 0.03f, z - end * 0.16f, z + end * 0.05f, w, top, z - end * 0.16f, z + end * 0.05f, w));
+      Kit(P::Trim).Block(Leaning(bottom_ + 0.03f, z - end * 0.16f, z + end * 0.05f, w, top, z - end * 0.16f, z + end * 0.05f, w));
     }
     float noseTop = Y(profile_.body.back().top), z = length_ * 0.5f;
     if (noseTop - top > 0.12f) {
       float gw = halfWidth_ * 0.36f, gt = std::min(top + 0.12f, noseTop - 0.04f);
-      trim.Block(Leaning(top, z - 0.05f, z + 0.012f, gw, gt, z - 0.05f, z + 0.012f, gw));
+      Kit(P::Trim).Block(Leaning(top, z - 0.05f, z + 0.012f, gw, gt, z - 0.05f, z + 0.012f, gw));
     }
     float r = look_.wheelRadius * 1.22f;
     for (float side : {-1.0f, 1.0f}) {
       for (float axle : {-1.0f, 1.0f}) {
         Vec3 centre{side * (halfWidth_ + 0.004f), look_.axleHeight, axle * look_.wheelBase * 0.5f};
-        trim.Arc(centre, {side, 0, 0}, r, -105, 105, 10, bottom_ + 0.005f);
+        Kit(P::Trim).Arc(centre, {side, 0, 0}, r, -105, 105, 10, bottom_ + 0.005f);
       }
     }
   }
@@ -170,13 +173,14 @@ class BodyModel {
 
   const ShapeProfile& profile_;
   const tr::VehicleLook& look_;
-  std::vector<MeshKit> kits_;
+  MeshKit body_;
+  MeshKit lamps_;
   float halfWidth_ = 0, height_ = 0, length_ = 0, bottom_ = 0;
 };
 
 }  // namespace
 
-void ModelVehicleBody(const VehiclePartMeshes& meshes, const VehicleDesign& design) {
+void ModelVehicleBody(const VehicleMeshes& meshes, const VehicleDesign& design) {
   BodyModel(meshes, design).Build();
 }
 

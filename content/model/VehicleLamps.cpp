@@ -14,10 +14,10 @@ TR_REGISTER(VehicleLamps, tr::Component) {
 }
 
 void VehicleLamps::LateUpdate() {
-  if (tailLamps) {
+  if (lamps) {
     const auto* car = gameObject().GetComponent<VehicleController>();
     bool brake = car && car->brakeInput > 0.05f;
-    tailLamps->color = brake ? braking : dim;
+    lamps->mainTexture = brake ? braking : dim;
   }
   if (beams) {
     Color a = RenderSettings::ambientLight;

@@ -1,5 +1,6 @@
 #pragma once
-// A drawn vehicle's lamps: the tail lamps brighten while its driver brakes,
+// A drawn vehicle's lamps: the tail lamps brighten while its driver brakes
+// (the lamps' material switches between two palettes),
 // and the headlight beams on the road ahead come on when the scene is dark
 // (a night level's ambient light). Works on any vehicle object; without a
 // vehicle controller (the garage's display cars) the tail lamps stay dim.
@@ -9,6 +10,7 @@
 namespace tr {
 class Material;
 class Object;
+class Sprite;
 }  // namespace tr
 
 namespace content {
@@ -17,10 +19,10 @@ class VehicleLamps : public tr::Component {
   TR_COMPONENT(VehicleLamps)
 
  public:
-  tr::Material* tailLamps = nullptr;  // this vehicle's own tail lamp material
-  tr::Object* beams = nullptr;        // shown at night only
-  tr::Color dim{0.55f, 0.04f, 0.04f, 1};
-  tr::Color braking{1.0f, 0.22f, 0.16f, 1};
+  tr::Material* lamps = nullptr;          // this vehicle's own lamp material
+  const tr::Sprite* dim = nullptr;        // its palette while not braking
+  const tr::Sprite* braking = nullptr;    // and while braking
+  tr::Object* beams = nullptr;            // shown at night only
   float darkAmbient = 0.36f;      // ambient brightness (0..1) below which the beams come on
 
   void LateUpdate() override;

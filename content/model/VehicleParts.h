@@ -1,7 +1,9 @@
 #pragma once
-// The parts a modelled vehicle is drawn in, one mesh and one material each,
-// and the body modeller that fills the meshes of one class and size.
-#include <array>
+// The parts a modelled vehicle is made of and how each looks. Every lit part
+// of the body is one mesh, painted from a small palette of the vehicle's
+// colour; the lamps (unlit, so they glow at night) are a second mesh with a
+// palette of their own; each wheel's tyre and rim are one mesh on the body's
+// palette. A part picks its colour by the texture coordinate of its vertices.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -9,28 +11,33 @@
 namespace tr {
 class Material;
 class Mesh;
+class Sprite;
 }  // namespace tr
 
 namespace content {
 
 struct VehicleDesign;
 
-// The body's parts come first, in the order their meshes are kept.
 enum class VehiclePart { Paint, Glass, Trim, HeadLamp, TailLamp, Cargo, Amber, Red, Blue, Tyre, Rim };
-inline constexpr size_t kBodyParts = 9;
 
-const char* VehiclePartName(VehiclePart part);
-// Paint takes the vehicle's colour; every other part looks the same on every vehicle.
-const tr::Material& VehicleMaterial(VehiclePart part, tr::Color paint);
+// Lamps light themselves and sit in the lamps' palette; every other part in the body's.
+bool IsLamp(VehiclePart part);
+// The texture coordinate of the part's swatch in its palette.
+tr::Vec2 VehicleSwatch(VehiclePart part);
+// The lit material of the body and wheels of every vehicle of that paint.
+const tr::Material& VehicleBodyMaterial(tr::Color paint);
+// The lamps' palette with the tail lamps dim or lit by braking.
+const tr::Sprite* VehicleLampPicture(bool braking);
 
-struct VehiclePartMeshes {
-  std::array<tr::Mesh*, kBodyParts> parts{};
+// The two meshes of the body of one class and size: lit parts and lamps.
+struct VehicleMeshes {
+  tr::Mesh* body = nullptr;
+  tr::Mesh* lamps = nullptr;
   bool Empty() const;
-  tr::Mesh& operator[](VehiclePart part) const { return *parts[static_cast<size_t>(part)]; }
 };
-VehiclePartMeshes VehiclePartMeshesOf(const std::string& key);
+VehicleMeshes VehicleMeshesOf(const std::string& key);
 
-// Fills the body parts' meshes for the design's class and sizes.
-void ModelVehicleBody(const VehiclePartMeshes& meshes, const VehicleDesign& design);
+// Fills the body's meshes for the design's class and sizes.
+void ModelVehicleBody(const VehicleMeshes& meshes, const VehicleDesign& design);
 
 }  // namespace content

@@ -2,16 +2,14 @@
 
 #include <array>
 
-#include "platform/core/Asset.h"
+#include "content/look/Swatches.h"
 #include "platform/graphics/Material.h"
-#include "platform/graphics/Mesh.h"
 
 namespace content {
 
 namespace {
 
 constexpr int kColumns = 8;
-constexpr int kCell = 8;  // pixels per swatch: mipmaps blend within a swatch, not across
 
 // Indexed by Swatch.
 constexpr std::array<tr::Color, static_cast<size_t>(Swatch::Count)> kColours{{
@@ -23,40 +21,15 @@ constexpr std::array<tr::Color, static_cast<size_t>(Swatch::Count)> kColours{{
     {0.55f, 0.40f, 0.26f, 1}, {0.93f, 0.95f, 0.98f, 1}, {0.75f, 0.85f, 0.95f, 1}, {0.10f, 0.45f, 0.25f, 1},
 }};
 
-constexpr int kRows = (static_cast<int>(Swatch::Count) + kColumns - 1) / kColumns;
-
-void Paint(tr::Sprite& picture) {
-  picture.width = kColumns * kCell;
-  picture.height = kRows * kCell;
-  picture.pixels.assign(static_cast<size_t>(picture.width * picture.height * 4), 255);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      size_t index = static_cast<size_t>((y / kCell) * kColumns + x / kCell);
-      tr::Color c = index < kColours.size() ? kColours[index] : tr::Color::White();
-      unsigned char* p = &picture.pixels[static_cast<size_t>((y * picture.width + x) * 4)];
-      p[0] = static_cast<unsigned char>(c.r * 255);
-      p[1] = static_cast<unsigned char>(c.g * 255);
-      p[2] = static_cast<unsigned char>(c.b * 255);
-    }
-  }
-}
-
 }  // namespace
 
 tr::Vec2 SwatchUv(Swatch swatch) {
-  auto index = static_cast<int>(swatch);
-  return {(static_cast<float>(index % kColumns) + 0.5f) / kColumns, (static_cast<float>(index / kColumns) + 0.5f) / kRows};
+  return SwatchCentre(static_cast<int>(swatch), static_cast<int>(Swatch::Count), kColumns);
 }
 
 const tr::Material& PaletteMaterial() {
   tr::Material& material = tr::Material::Get("scenery palette");
-  if (!material.mainTexture) {
-    tr::Sprite* picture = tr::AssetLibrary::Get().Picture("scenery palette");
-    if (tr::Mesh::drawing && picture->pixels.empty()) Paint(*picture);
-    material.mainTexture = picture;
-  } else if (tr::Mesh::drawing && material.mainTexture->pixels.empty()) {
-    Paint(*tr::AssetLibrary::Get().Picture("scenery palette"));
-  }
+  material.mainTexture = SwatchPicture("scenery palette", kColours, kColumns);
   return material;
 }
 
