@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/SoundTable.h"
+#include "content/level/CourseStart.h"
 #include "content/level/LevelCourses.h"
 #include "content/level/LevelEnvironment.h"
 #include "content/level/LevelUi.h"
@@ -65,6 +66,7 @@ void BuildHoverMarker(tr::World& world, tr::Object& camera) {
   tr::Object* marker = world.CreateObject("HoverMarker");
   marker->AddComponent<LookAt>()->target = &camera;
   tr::Object* look = world.CreateObject("Beacon", marker);
+  look->SetLayer(kOffMapLayer);  // the map marks the player's car with its arrow
   look->transform.SetLocalScale(kHoverMarkerSize);
   look->transform.SetLocalEulerAngles({0, 0, 45});
   look->AddComponent<tr::MeshRenderer>(&tr::UnitBox(), &tr::Material::Colored(kHoverMarkerColour));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/WidgetKit.h"
+#include "content/level/CourseStart.h"
 #include "game/camera_controls/CameraTouchMovementControl.h"
 #include "game/camera_controls/FollowPlayerCam.h"
 #include "game/camera_controls/MakeMapObject.h"
@@ -83,6 +84,7 @@ MapIcons BuildMinimap(tr::World& world, tr::Object& canvas) {
   camera->clearFlags = tr::CameraClear::SolidColor;
   camera->backgroundColor = kMapGround;
   camera->depth = 2;
+  camera->cullingMask = ~(1 << kOffMapLayer);
   camera->viewportPanel = &panel->gameObject();
   eye->AddComponent<FollowPlayerCam>();
   auto* map = panel->gameObject().AddComponent<MiniMapController>();

@@ -28,6 +28,15 @@ void SizeRunningGear(tr::VehicleTuning& tuning, const BodyOutline& outline) {
   tuning.tyreGrip = kTyreGrip;
 }
 
+// The drawn parts under the body; the headlight beams stay on the map, past the car's icon.
+void LeaveOffMap(const tr::Object& vehicle) {
+  for (tr::Object* part : vehicle.children()) {
+    if (part->name == "HeadlightBeams") continue;
+    part->SetLayer(kOffMapLayer);
+    LeaveOffMap(*part);
+  }
+}
+
 void Draw(tr::Object& body, const BodyOutline& outline, const tr::VehicleTuning& tuning, tr::VehicleController& car) {
   tr::VehicleLook look;
   float axle = tuning.wheelRadius - RestHeight(tuning);  // wheel centres at rest, below the origin
@@ -41,6 +50,7 @@ void Draw(tr::Object& body, const BodyOutline& outline, const tr::VehicleTuning&
   look.bodyColor = outline.colour;
   tr::VehicleParts parts = BuildVehicleModel(body, {outline.shape, look});
   for (tr::Object* wheel : parts.WheelObjects()) car.wheelVisuals.push_back(wheel);
+  LeaveOffMap(body);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "content/level/CourseStart.h"
 #include "content/model/MeshKit.h"
 #include "content/scenery/BuildWhenShown.h"
 #include "content/scenery/Palette.h"
@@ -39,9 +40,12 @@ void AddChunk(tr::World& world, tr::Object& holder, const std::string& meshName,
     glow.Finish();
   }
   tr::Object* chunk = world.CreateObject("SceneryChunk", &holder);
+  chunk->SetLayer(kOffMapLayer);
   chunk->AddComponent<tr::MeshRenderer>(&lit, &PaletteMaterial());
   if (!glowing.indices.empty()) {
-    world.CreateObject("SceneryGlow", chunk)->AddComponent<tr::MeshRenderer>(&glowing, &GlowMaterial());
+    tr::Object* glow = world.CreateObject("SceneryGlow", chunk);
+    glow->SetLayer(kOffMapLayer);
+    glow->AddComponent<tr::MeshRenderer>(&glowing, &GlowMaterial());
   }
 }
 
