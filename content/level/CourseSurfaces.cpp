@@ -266,7 +266,8 @@ void BuildCatchFloor(tr::World& world, int level, tr::Object& root, const Course
   floor->tag = "Ground";
   tr::Mesh& mesh = tr::Mesh::Get("course" + std::to_string(level) + "_floor");
   grid.WriteTo(mesh);
-  floor->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(TerrainColour(theme)));
+  // Flat and under everything else: its shadow could only fall where nothing is drawn.
+  floor->AddComponent<tr::MeshRenderer>(&mesh, &tr::Material::Colored(TerrainColour(theme)))->castShadows = false;
   AddCollider(*floor, grid);
 }
 
