@@ -54,6 +54,7 @@ ChainParts BuildChainRig(tr::World& world, tr::Object& parent) {
   std::vector<tr::Object*> links = tr::ChainBuilder::Build(world, *parts.root, *parts.left, *parts.right, settings);
   // Beside the root, whose every child must be a link.
   tr::Object* look = world.CreateObject("ChainLook", &parent);
+  look->SetLayer(kOffMapLayer);  // on the minimap it lies under the cars' icons
   auto* visual = look->AddComponent<tr::ChainVisual>();
   visual->links = links;
   visual->linkLength = settings.linkSize.z;

@@ -14,8 +14,9 @@ inline constexpr float kAnchorGap = 6.0f;      // player's front bumper to the A
 inline constexpr float kBumperClearance = 0.1f;  // from a bumper to its anchor
 inline constexpr int kChainLayer = 8;    // the chain's links: on the chain they pass through one another and the cars
 inline constexpr int kVehicleLayer = 9;  // the cars: they collide with each other in both modes
-// Drawn in the player's views but left off the minimap, which shows the road, the ground and the
-// chain: the props, and the cars' drawn parts (their icons cover them there). Nothing on it collides.
+// Drawn in the player's views but left off the minimap, which shows the road and the ground: the
+// props, and the cars' drawn parts and the chain's (the cars' icons cover them there). Nothing on it
+// collides.
 inline constexpr int kOffMapLayer = 11;
 
 inline constexpr tr::Vec3 kLeftAnchor{0, kAnchorHeight, 0};
