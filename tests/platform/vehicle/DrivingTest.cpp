@@ -1,8 +1,7 @@
 // The AI holds its top speed and its lane through a hairpin, stops for what
-// stands on its line, waits
-// behind its drive gate, and the chain between two cars holds while they
-// keep pace and breaks when the rear car brakes hard. The layer-8 rule lets
-// cars and links pass through each other.
+// stands on its line, waits behind its drive gate, and the chain between two
+// cars holds while they keep pace and breaks when the rear car brakes hard.
+// The layer-8 rule lets cars and links pass through each other.
 #include "platform/physics/ChainKeeper.h"
 #include <gtest/gtest.h>
 
