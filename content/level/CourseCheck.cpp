@@ -214,7 +214,9 @@ CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t 
   return result;
 }
 
-void PrintCourseCheck(const CourseCheckResult& r, std::ostream& out) {
+void PrintCourseCheck(const CourseCheckResult& r, std::ostream& out) { PrintCourseCheck(r, r.Passed(), out); }
+
+void PrintCourseCheck(const CourseCheckResult& r, bool passed, std::ostream& out) {
   out << "level " << r.level << " " << (r.withoutChain ? "without chain" : "chain") << " vehicle " << r.vehicle << ": "
       << r.outcome;
   if (!r.Passed()) out << " at " << tr::FormatNumber(std::round(r.endMetres)) << " m";
@@ -231,7 +233,7 @@ void PrintCourseCheck(const CourseCheckResult& r, std::ostream& out) {
     out << (r.chainHeld ? "chain held" : "chain broke") << ", peak tension "
         << tr::FormatNumber(std::round(r.peakTension * 100)) << " %";
   }
-  out << (r.Passed() ? " - pass" : " - FAIL") << "\n";
+  out << (passed ? " - pass" : " - FAIL") << "\n";
 }
 
 }  // namespace content

@@ -32,7 +32,9 @@ struct CourseCheckResult {
 };
 
 CourseCheckResult CheckCourse(int levelNumber, bool withoutChain, std::uint64_t seed, int vehicle = 0);
-// One line: level, mode, outcome, time left of the allowance, chain or race.
+// One line: level, mode, outcome, time left of the allowance, chain or race,
+// and the verdict (the check's own unless a stricter one is given).
 void PrintCourseCheck(const CourseCheckResult& result, std::ostream& out);
+void PrintCourseCheck(const CourseCheckResult& result, bool passed, std::ostream& out);
 
 }  // namespace content

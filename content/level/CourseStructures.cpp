@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/WeatherShelter.h"
 
 namespace content {
 
@@ -76,6 +77,10 @@ void BuildTunnel(tr::World& world, tr::Object& root, const CourseLine& line, con
   }
   Block(world, *tunnel, "Roof",
         {{0, kTunnelHeight + 0.5f, 0}, {2 * side + kWallThickness, 1, span.length}, kTunnelWall});
+  // Dry from the road to the roof's top, between the walls and the portals.
+  tr::Object* dry = world.CreateObject("Shelter", tunnel);
+  dry->transform.SetLocalPosition({0, (kTunnelHeight + 1) * 0.5f, 0});
+  dry->AddComponent<tr::WeatherShelter>()->size = {2 * side + kWallThickness, kTunnelHeight + 1, span.length};
 }
 
 // A shallow trench under the gap: its floor is ground (a car that falls short

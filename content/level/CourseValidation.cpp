@@ -29,9 +29,11 @@ int ValidateCourses(std::uint64_t seed, std::ostream& out) {
     for (int level = 1; level <= kLevelCount; ++level) {
       for (bool withoutChain : {false, true}) {
         CourseCheckResult result = CheckCourse(level, withoutChain, seed, vehicle);
-        PrintCourseCheck(result, out);
+        bool passed = ValidationPassed(result);
+        // A race won by too much is a pass for the check but not for validate: the line says so.
+        PrintCourseCheck(result, passed, out);
         ++runs;
-        if (ValidationPassed(result)) continue;
+        if (passed) continue;
         ++failures;
         if (result.Passed()) out << "  the race was won by " << kWidestRaceMargin << " s or more: not a race\n";
       }

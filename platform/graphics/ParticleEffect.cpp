@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstdint>
+
+#include "platform/graphics/WeatherShelter.h"
 
 namespace tr {
 
@@ -42,6 +45,24 @@ float Hash01(std::uint32_t a, std::uint32_t b) {
   return static_cast<float>(x >> 40) / static_cast<float>(1u << 24);
 }
 
+// The shelters the box reaches into; only those are asked about each particle.
+struct NearShelters {
+  std::array<const WeatherShelter*, 8> list{};
+  int count = 0;
+
+  NearShelters(Vec3 centre, Vec3 half) {
+    for (const WeatherShelter* shelter : WeatherShelter::Enabled()) {
+      if (count < static_cast<int>(list.size()) && shelter->Near(centre, half.Length())) list[count++] = shelter;
+    }
+  }
+  bool Cover(Vec3 p) const {
+    for (int i = 0; i < count; ++i) {
+      if (list[static_cast<size_t>(i)]->Covers(p)) return true;
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 float ParticleEffect::Lifetime() const {
@@ -67,6 +88,8 @@ int ParticleEffect::Sample(float time, std::span<Particle> out) const {
   float life = Lifetime();
   Vec3 centre = transform().position();
   Vec3 half = areaSize * 0.5f;
+  NearShelters shelters(centre, half);
+  int kept = 0;
   for (int i = 0; i < count; ++i) {
     auto index = static_cast<std::uint32_t>(i);
     float shifted = time + Hash01(index, 0) * life;
@@ -89,9 +112,10 @@ int ParticleEffect::Sample(float time, std::span<Particle> out) const {
     // Fade in and out over the first and last tenth of a life, so recycling never pops.
     float fade = std::min(Clamp01(age / (life * 0.1f)), Clamp01((life - age) / (life * 0.1f)));
     float size = look.size * (0.7f + 0.6f * Hash01(index, 11));
-    out[static_cast<size_t>(i)] = {p, velocity, size, fade};
+    if (shelters.Cover(p)) continue;
+    out[static_cast<size_t>(kept++)] = {p, velocity, size, fade};
   }
-  return count;
+  return kept;
 }
 
 }  // namespace tr

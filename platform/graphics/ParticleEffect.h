@@ -35,7 +35,8 @@ class ParticleEffect : public Component {
   float Lifetime() const;
   // The kind's base colour times `color`.
   Color ParticleColor() const;
-  // Fills up to out.size() particles at that time (seconds); returns how many.
+  // Fills up to out.size() particles at that time (seconds), leaving out those
+  // inside an enabled WeatherShelter; returns how many.
   int Sample(float time, std::span<Particle> out) const;
 };
 

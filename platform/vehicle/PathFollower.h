@@ -24,6 +24,7 @@ class PathFollower {
   float Steer(const CoursePath& path, const VehicleController& car, float speedKmh);
   float integral_ = 0;
   float along_ = 0;
+  float lateral_ = 0;  // where the car is now, metres right of the centre line
 };
 
 }  // namespace tr

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "content/level/CourseCheck.h"
+#include "content/level/CourseValidation.h"
 
 namespace {
 
@@ -29,6 +30,24 @@ TEST(CourseCheckTest, ALevelOrVehicleThatDoesNotExistCannotBePlayed) {
   for (auto [level, vehicle] : {std::pair{0, 0}, std::pair{36, 0}, std::pair{1, -1}, std::pair{1, 30}}) {
     content::CourseCheckResult result = content::CheckCourse(level, true, 1, vehicle);
     EXPECT_EQ(result.exitCode, 2) << level << " " << vehicle;
+  }
+}
+
+// Validate is stricter than the check: a race won by a street, or one the
+// rival never finished, fails it, and its line says FAIL, not the check's pass.
+TEST(CourseCheckTest, ValidateFailsARaceWonByTooMuchOnItsOwnLine) {
+  content::CourseCheckResult race;
+  race.level = 20;
+  race.withoutChain = true;
+  race.outcome = "complete";
+  race.timeLeft = 30;
+  race.aheadOfAi = true;
+  for (auto [margin, verdict] : {std::pair{5.0f, " - pass"}, std::pair{20.0f, " - FAIL"}, std::pair{-1.0f, " - FAIL"}}) {
+    race.margin = margin;
+    ASSERT_TRUE(race.Passed()) << "the check itself passes every one";
+    std::ostringstream line;
+    content::PrintCourseCheck(race, content::ValidationPassed(race), line);
+    EXPECT_NE(line.str().find(verdict), std::string::npos) << line.str();
   }
 }
 

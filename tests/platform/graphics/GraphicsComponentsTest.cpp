@@ -13,6 +13,7 @@
 #include "platform/graphics/ParticleEffect.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/graphics/VehicleVisual.h"
+#include "platform/graphics/WeatherShelter.h"
 #include "platform/graphics/WheelVisual.h"
 
 namespace tr {
@@ -115,6 +116,33 @@ TEST_F(GraphicsTest, WeatherIsAPureFunctionOfTimeInsideItsBox) {
   EXPECT_EQ(snow->ParticleCount(), ParticleEffect::kMaxParticles);
   std::vector<Particle> few(3);
   EXPECT_EQ(snow->Sample(0, few), 3);
+}
+
+// A tunnel turned across the rain: no drop inside it, the rain all round it,
+// and all of it back once the tunnel is gone.
+TEST_F(GraphicsTest, NoWeatherFallsInsideAnEnabledShelter) {
+  Object* o = world.CreateObject("rain");
+  auto* rain = o->AddComponent<ParticleEffect>();
+  rain->areaSize = {40, 20, 40};
+  Object* tunnel = world.CreateObject("tunnel");
+  tunnel->transform.SetPosition({0, 0, 0});
+  tunnel->transform.SetEulerAngles({0, 30, 0});
+  auto* shelter = tunnel->AddComponent<WeatherShelter>();
+  shelter->size = {10, 8, 30};
+  std::vector<Particle> drops(ParticleEffect::kMaxParticles);
+  int all = rain->ParticleCount();
+  int kept = rain->Sample(2.0f, drops);
+  EXPECT_LT(kept, all);
+  EXPECT_GT(kept, all / 2) << "the box around the tunnel is still wet";
+  for (int i = 0; i < kept; ++i) ASSERT_FALSE(shelter->Covers(drops[static_cast<size_t>(i)].position));
+  EXPECT_TRUE(shelter->Covers(tunnel->transform.TransformPoint({4.9f, 3.9f, 14.9f})));
+  EXPECT_FALSE(shelter->Covers({4.9f, 0, 14.9f})) << "the box turns with its object";
+  tunnel->SetActive(false);
+  EXPECT_EQ(rain->Sample(2.0f, drops), all);
+  tunnel->SetActive(true);
+  world.Destroy(tunnel);
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(rain->Sample(2.0f, drops), all);
 }
 
 TEST_F(GraphicsTest, WheelsTurnAndSpinFromTheirWheelState) {

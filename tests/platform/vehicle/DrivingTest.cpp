@@ -1,7 +1,7 @@
-// The AI holds its top speed, stops for what stands on its line, waits
-// behind its drive gate, and the chain between two cars holds while they
-// keep pace and breaks when the rear car brakes hard. The layer-8 rule lets
-// cars and links pass through each other.
+// The AI holds its top speed and its lane through a hairpin, stops for what
+// stands on its line, waits behind its drive gate, and the chain between two
+// cars holds while they keep pace and breaks when the rear car brakes hard.
+// The layer-8 rule lets cars and links pass through each other.
 #include "platform/physics/ChainKeeper.h"
 #include <gtest/gtest.h>
 
@@ -48,6 +48,37 @@ TEST(AiSpeedTest, ReachesAndHoldsItsTopSpeedOnAStraight) {
     EXPECT_LT(high, top + 3) << top;
     EXPECT_NEAR(car->transform().position().x, 0.0f, 0.5f) << "keeps to the line";
   }
+}
+
+// A right-hand hairpin driven in the lane right of the centre line, its
+// inside: steering at a point ahead used to cut it by nearly two metres,
+// enough to put a wide vehicle's inner wheels off a road.
+TEST(AiLineTest, HoldsItsLaneThroughAHairpin) {
+  constexpr float kRadius = 48, kLane = 3;
+  std::vector<Vec3> line{{0, 0, -40}};
+  for (int i = 0; i <= 90; ++i) {
+    float a = static_cast<float>(i) * 3.14159265f / 90;
+    line.push_back({kRadius - kRadius * std::cos(a), 0, 100 + kRadius * std::sin(a)});
+  }
+  line.push_back({2 * kRadius, 0, -40});
+  auto path = std::make_shared<const tr::CoursePath>(line);
+  VehicleScene scene;
+  scene.Road(300, 200);
+  tr::VehicleController* car = scene.Car("Ai", {kLane, 1.0f, 0});
+  auto* ai = car->gameObject().AddComponent<tr::AIVehicleController>();
+  ai->SetPath(path);
+  ai->maxSpeed = 100;
+  ai->follower().lateralOffset = kLane;
+  const float bendEnd = 140 + kRadius * 3.14159265f;
+  float worst = 0, along = 0;
+  for (int step = 0; step < 50 * 30 && along < bendEnd + 20; ++step) {
+    scene.Steps(1);
+    float lateral = 0;
+    along = path->DistanceAlong(car->transform().position(), &lateral);
+    if (along > 140 + 40 && along < bendEnd - 20) worst = std::max(worst, std::fabs(lateral - kLane));
+  }
+  EXPECT_GT(along, bendEnd) << "through the bend";
+  EXPECT_LT(worst, 1.0f) << "metres off its lane at worst";
 }
 
 // The forward probe stops the AI short of what stands on its line, and
