@@ -105,7 +105,12 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
 Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return LocalToWorld().InverseAffine().MultiplyPoint(world);
+  std::uint64_t version = WorldVersion();
+  if (version != inverseVersion_) {
+    worldInverse_ = LocalToWorld().InverseAffine();
+    inverseVersion_ = version;
+  }
+  return worldInverse_.MultiplyPoint(world);
 }
 
 Mat4 Transform::LocalToWorld() const {

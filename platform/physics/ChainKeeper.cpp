@@ -152,7 +152,8 @@ void ChainKeeper::AfterPhysicsStep(float dt) {
     lengths.clear();
     for (size_t i = 0; i < run.size(); ++i) {
       const Transform& t = run[i].body->transform();
-      Vec3 back = t.position() - t.forward() * run[i].half, front = t.position() + t.forward() * run[i].half;
+      Vec3 centre = t.position(), forward = t.forward();
+      Vec3 back = centre - forward * run[i].half, front = centre + forward * run[i].half;
       if (i == 0) points.push_back(back);
       else points.back() = (points.back() + back) * 0.5f;
       points.push_back(front);
