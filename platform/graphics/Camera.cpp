@@ -1,7 +1,9 @@
 #include "platform/graphics/Camera.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
@@ -29,11 +31,30 @@ std::vector<Component*>& Scratch() {
   return scratch;
 }
 
-}  // namespace
+// Sounds, screens and the map ask for the main camera many times a frame.
+// A camera tagged MainCamera that was found stays the answer until the
+// scene's structure changes (cameras come, go, switch on or off, are
+// retagged or moved in the hierarchy); a pending destroy or a switch made
+// while a build is open does not change the structure, so the camera is
+// checked again, and nothing found during a build is kept.
+struct FoundMain {
+  const World* world = nullptr;
+  std::uint64_t structure = 0;
+  Camera* camera = nullptr;
+};
+FoundMain foundMain;
 
-Camera* Camera::main() {
+bool StillMain(const Camera& camera) {
+  if (!camera.enabled() || camera.IsDestroyed() || !camera.gameObject().activeInHierarchy()) return false;
+  for (const Object* o = &camera.gameObject(); o; o = o->parent()) {
+    if (o->IsDestroyed()) return false;
+  }
+  return camera.gameObject().tag == "MainCamera";
+}
+
+Camera* SearchMain() {
   std::vector<Component*>& all = Scratch();
-  CurrentWorld().ComponentsOfClass(StaticClass(), all, false);
+  CurrentWorld().ComponentsOfClass(Camera::StaticClass(), all, false);
   Camera* fallback = nullptr;
   for (Component* c : all) {
     auto* camera = static_cast<Camera*>(c);
@@ -42,6 +63,20 @@ Camera* Camera::main() {
     if (!fallback && !camera->viewportPanel) fallback = camera;
   }
   return fallback;
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+  const World& world = CurrentWorld();
+  bool settled = !world.IsBuilding();
+  if (settled && foundMain.camera && foundMain.world == &world && foundMain.structure == world.structureVersion() &&
+      StillMain(*foundMain.camera))
+    return foundMain.camera;
+  Camera* found = SearchMain();
+  bool tagged = found && found->gameObject().tag == "MainCamera";
+  foundMain = settled && tagged ? FoundMain{&world, world.structureVersion(), found} : FoundMain{};
+  return found;
 }
 
 void Camera::AllCameras(std::vector<Camera*>& out) {
