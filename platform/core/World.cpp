@@ -235,18 +235,27 @@ void World::RunStarts() {
   pendingStart_.clear();
 }
 
+// Component::IsActiveAndEnabled, inlined: the frame loop asks it of every running component, every phase.
+bool World::Runs(const Component& c) { return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->activeInHierarchy_; }
+
 // Visits the running components only. A hook that switches components on or
 // off changes the list under the loop: it then carries on after the place it
 // had, so what is switched on later in the order still runs this phase and
 // what is switched on earlier waits for the next, as with a walk of all.
+// A started component whose hook for the phase (emptyBit) is empty has
+// nothing to run and is passed over before anything else is asked of it.
 template <class Visit>
-void World::VisitRunning(Visit visit) {
+void World::VisitRunning(Visit visit, std::uint8_t emptyBit) {
   const std::vector<Component*>& running = index_.Running();
   for (size_t i = 0; i < running.size();) {
     Component* c = running[i];
+    if (c->started_ && (c->emptyHooks_ & emptyBit)) {
+      ++i;
+      continue;
+    }
     std::uint64_t version = index_.runningVersion();
     std::uint64_t order = c->order_;
-    if (c->IsActiveAndEnabled()) visit(*c);
+    if (Runs(*c)) visit(*c);
     i = index_.runningVersion() == version ? i + 1 : index_.RunningAfter(order);
   }
 }
@@ -258,10 +267,10 @@ void World::RunPhase(Hook hook, std::uint8_t emptyBit) {
     // Only a Start run here can have switched it off since the visit found it running.
     if (!c.started_) {
       StartIfDue(c);
-      if (!c.IsActiveAndEnabled()) return;
+      if (!Runs(c)) return;
     }
     if (!(c.emptyHooks_ & emptyBit)) hook(c);
-  });
+  }, emptyBit);
 }
 
 void World::RunFixedUpdate() {

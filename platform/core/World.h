@@ -107,7 +107,8 @@ class World {
   void Awaken(Component& component);
   void ApplyPresets(Component& component);
   void StartIfDue(Component& component);
-  template <class Visit> void VisitRunning(Visit visit);
+  template <class Visit> void VisitRunning(Visit visit, std::uint8_t emptyBit = 0);
+  static bool Runs(const Component& component);
   template <class Hook> void RunPhase(Hook hook, std::uint8_t emptyBit);
   void DestroyNow(Object& object);
   void DestroyComponentNow(Component& component);
