@@ -1,7 +1,6 @@
 #include "platform/graphics/Camera.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -31,52 +30,46 @@ std::vector<Component*>& Scratch() {
   return scratch;
 }
 
-// Sounds, screens and the map ask for the main camera many times a frame.
-// A camera tagged MainCamera that was found stays the answer until the
-// scene's structure changes (cameras come, go, switch on or off, are
-// retagged or moved in the hierarchy); a pending destroy or a switch made
-// while a build is open does not change the structure, so the camera is
-// checked again, and nothing found during a build is kept.
-struct FoundMain {
-  const World* world = nullptr;
-  std::uint64_t structure = 0;
-  Camera* camera = nullptr;
-};
-FoundMain foundMain;
+bool Tagged(const Camera& camera) { return camera.gameObject().tag == "MainCamera"; }
 
-bool StillMain(const Camera& camera) {
+bool LiveAndOn(const Camera& camera) {
   if (!camera.enabled() || camera.IsDestroyed() || !camera.gameObject().activeInHierarchy()) return false;
   for (const Object* o = &camera.gameObject(); o; o = o->parent()) {
-    if (o->IsDestroyed()) return false;
+    if (o->IsDestroyed()) return false;  // its own or an ancestor's destroy is pending
   }
-  return camera.gameObject().tag == "MainCamera";
+  return true;
 }
 
-Camera* SearchMain() {
-  std::vector<Component*>& all = Scratch();
-  CurrentWorld().ComponentsOfClass(Camera::StaticClass(), all, false);
-  Camera* fallback = nullptr;
-  for (Component* c : all) {
+// Sounds, screens and the map ask for the main camera many times a frame,
+// and putting every camera in scene order renumbers the whole scene after
+// each change of its structure. When one live, enabled camera is tagged
+// MainCamera it is the answer whatever the order; null when none or several
+// are (then only the order can tell).
+Camera* OnlyTaggedMain(const World& world) {
+  Camera* only = nullptr;
+  for (Component* c : world.AllOfClass(Camera::StaticClass())) {
     auto* camera = static_cast<Camera*>(c);
-    if (!camera->enabled()) continue;
-    if (camera->gameObject().tag == "MainCamera") return camera;
-    if (!fallback && !camera->viewportPanel) fallback = camera;
+    if (!Tagged(*camera) || !LiveAndOn(*camera)) continue;
+    if (only) return nullptr;
+    only = camera;
   }
-  return fallback;
+  return only;
 }
 
 }  // namespace
 
 Camera* Camera::main() {
-  const World& world = CurrentWorld();
-  bool settled = !world.IsBuilding();
-  if (settled && foundMain.camera && foundMain.world == &world && foundMain.structure == world.structureVersion() &&
-      StillMain(*foundMain.camera))
-    return foundMain.camera;
-  Camera* found = SearchMain();
-  bool tagged = found && found->gameObject().tag == "MainCamera";
-  foundMain = settled && tagged ? FoundMain{&world, world.structureVersion(), found} : FoundMain{};
-  return found;
+  if (Camera* only = OnlyTaggedMain(CurrentWorld())) return only;
+  std::vector<Component*>& all = Scratch();
+  CurrentWorld().ComponentsOfClass(StaticClass(), all, false);
+  Camera* fallback = nullptr;
+  for (Component* c : all) {
+    auto* camera = static_cast<Camera*>(c);
+    if (!camera->enabled()) continue;
+    if (Tagged(*camera)) return camera;
+    if (!fallback && !camera->viewportPanel) fallback = camera;
+  }
+  return fallback;
 }
 
 void Camera::AllCameras(std::vector<Camera*>& out) {
