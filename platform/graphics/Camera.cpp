@@ -124,8 +124,9 @@ Rect Camera::PixelRect(Vec2 screenSize) const {
   return {x0 * screenSize.x, y0 * screenSize.y, (x1 - x0) * screenSize.x, (y1 - y0) * screenSize.y};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
-  Rect pixels = PixelRect(screenSize);
+Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const { return ScreenPointIn(PixelRect(screenSize), world); }
+
+Vec3 Camera::ScreenPointIn(Rect pixels, Vec3 world) const {
   Vec3 view = ViewMatrix().MultiplyPoint(world);
   Mat4 projection = ProjectionMatrix(pixels.height > 0 ? pixels.width / pixels.height : 1.0f);
   float w = orthographic ? 1.0f : view.z;
@@ -136,7 +137,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world, Vec2 screenSize) const {
   Rect pixels = PixelRect(screenSize);
-  Vec3 screen = WorldToScreenPoint(world, screenSize);
+  Vec3 screen = ScreenPointIn(pixels, world);
   float w = pixels.width > 0 ? pixels.width : 1.0f;
   float h = pixels.height > 0 ? pixels.height : 1.0f;
   return {(screen.x - pixels.x) / w, (screen.y - pixels.y) / h, screen.z};
