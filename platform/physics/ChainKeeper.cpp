@@ -71,13 +71,12 @@ bool ChainKeeper::CollectPieces(std::vector<Piece>& pieces) const {
   for (Object* link : links) {
     Rigidbody* body = link && !link->IsDestroyed() ? link->GetComponent<Rigidbody>() : nullptr;
     if (!body || body->frozen()) return false;  // a link lost below the world's floor: nothing left to keep
-    const Joint* joint = link->GetComponent<Joint>();
-    pieces.push_back({body, joint ? std::fabs(joint->anchor.z) : 0.0f});
+    Joint* joint = link->GetComponent<Joint>();
+    bool holds = joint && !joint->broken() && !joint->IsDestroyed();
+    pieces.push_back({body, joint ? std::fabs(joint->anchor.z) : 0.0f, holds ? joint : nullptr});
   }
   return !pieces.empty();
 }
-
-bool ChainKeeper::Joined(size_t link) const { return JointOf(links[link]) != nullptr; }
 
 // Fixed at both ends and too short for the gap: a straight line, the shortfall shared out.
 float ChainKeeper::Project(std::vector<Vec3>& p, const std::vector<float>& lengths, bool fixedStart,
@@ -174,8 +173,8 @@ void ChainKeeper::AfterPhysicsStep(float dt) {
 // Tension is the same all along; the link the solver already loads most is where it parts.
 void ChainKeeper::LoadWeakestJoint() {
   Joint* weakest = nullptr;
-  for (Object* link : links) {
-    Joint* joint = JointOf(link);
+  for (const Piece& piece : pieces_) {
+    Joint* joint = piece.joint;
     if (!joint) continue;
     joint->addedForce = 0;
     if (!weakest || joint->SolverForce() > weakest->SolverForce()) weakest = joint;
