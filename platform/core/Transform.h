@@ -66,10 +66,8 @@ class Transform {
   // The world-space view, kept with the WorldVersion it was derived at: the
   // same arithmetic as deriving it afresh, done once per change of the chain.
   mutable Mat4 world_;
-  mutable Mat4 worldInverse_;  // a parent's, for every child placed in world space (chain links, each step)
   mutable Quat worldRotation_;
   mutable std::uint64_t worldVersion_ = kNotCached;
-  mutable std::uint64_t inverseVersion_ = kNotCached;
   mutable std::uint64_t rotationVersion_ = kNotCached;
 };
 
