@@ -4,6 +4,7 @@
 
 #include "content/level/CourseStart.h"
 #include "platform/core/Object.h"
+#include "platform/graphics/Mesh.h"
 #include "content/model/VehicleModeller.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody.h"
@@ -49,6 +50,9 @@ void Draw(tr::Object& body, const BodyOutline& outline, const tr::VehicleTuning&
   look.axleHeight = axle;
   look.bodyColor = outline.colour;
   tr::VehicleParts parts = BuildVehicleModel(body, {outline.shape, look});
+  // The wheels follow the chassis's wheel poses for the picture alone: where nothing draws, they are
+  // not handed over, and the controller's late update has nothing to place.
+  if (!tr::Mesh::drawing) return;
   for (tr::Object* wheel : parts.WheelObjects()) car.wheelVisuals.push_back(wheel);
   LeaveOffMap(body);
 }

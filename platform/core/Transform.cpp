@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Object.h"
 #include "platform/core/PhysicalLimits.h"
@@ -9,7 +10,25 @@ namespace tr {
 
 namespace {
 std::uint64_t changeCounter = 0;
+
+// The last matrix a world point was brought back through, with its inverse:
+// the children of one parent placed in world space one after another (a
+// chain's links, every step) invert its matrix once. The inverse is a pure
+// function of the matrix, so an equal matrix reuses it; one entry for the
+// process instead of one per transform, which few ever need.
+struct LastInverse {
+  Mat4 matrix;
+  Mat4 inverse;
+  bool valid = false;
+};
+LastInverse lastInverse;
+
+const Mat4& InverseOf(const Mat4& matrix) {
+  if (!lastInverse.valid || std::memcmp(matrix.m, lastInverse.matrix.m, sizeof matrix.m) != 0)
+    lastInverse = {matrix, matrix.InverseAffine(), true};
+  return lastInverse.inverse;
 }
+}  // namespace
 
 Transform* Transform::parent() const {
   Object* p = owner_->parent();
@@ -104,9 +123,7 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
 // scale cannot express.
 Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().MultiplyPoint(local); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return LocalToWorld().InverseAffine().MultiplyPoint(world);
-}
+Vec3 Transform::InverseTransformPoint(Vec3 world) const { return InverseOf(LocalToWorld()).MultiplyPoint(world); }
 
 Mat4 Transform::LocalToWorld() const {
   std::uint64_t version = WorldVersion();

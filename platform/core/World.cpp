@@ -235,33 +235,55 @@ void World::RunStarts() {
   pendingStart_.clear();
 }
 
-// Visits the running components only. A hook that switches components on or
-// off changes the list under the loop: it then carries on after the place it
-// had, so what is switched on later in the order still runs this phase and
-// what is switched on earlier waits for the next, as with a walk of all.
+// Component::IsActiveAndEnabled, inlined: the frame loop asks it of every running component, every phase.
+bool World::Runs(const Component& c) { return c.enabled_ && !c.destroyed_ && c.object_ && c.object_->activeInHierarchy_; }
+
+bool World::Quiet(const Component& c) {
+  constexpr std::uint8_t kEveryHook = Component::kEmptyFixedUpdate | Component::kEmptyUpdate | Component::kEmptyLateUpdate;
+  return c.started_ && (c.emptyHooks_ & kEveryHook) == kEveryHook;
+}
+
+// Visits the running components only (for a phase, those that may still have
+// a hook to run). A hook that switches components on or off changes the list
+// under the loop: it then carries on after the place it had, so what is
+// switched on later in the order still runs this phase and what is switched
+// on earlier waits for the next, as with a walk of all. A started component
+// whose hook for the phase (emptyBit) is empty has nothing to run and is
+// passed over before anything else is asked of it.
 template <class Visit>
-void World::VisitRunning(Visit visit) {
-  const std::vector<Component*>& running = index_.Running();
-  for (size_t i = 0; i < running.size();) {
-    Component* c = running[i];
+void World::VisitRunning(Visit visit, std::uint8_t emptyBit) {
+  bool phase = emptyBit != 0;
+  const std::vector<Component*>& list = phase ? index_.Ticking() : index_.Running();
+  for (size_t i = 0; i < list.size();) {
+    Component* c = list[i];
+    if (c->started_ && (c->emptyHooks_ & emptyBit)) {
+      quietFound_ = quietFound_ || Quiet(*c);
+      ++i;
+      continue;
+    }
     std::uint64_t version = index_.runningVersion();
     std::uint64_t order = c->order_;
-    if (c->IsActiveAndEnabled()) visit(*c);
-    i = index_.runningVersion() == version ? i + 1 : index_.RunningAfter(order);
+    if (Runs(*c)) visit(*c);
+    if (index_.runningVersion() == version) ++i;
+    else i = phase ? index_.TickingAfter(order) : index_.RunningAfter(order);
   }
 }
 
 template <class Hook>
 void World::RunPhase(Hook hook, std::uint8_t emptyBit) {
+  if (quietFound_) {
+    quietFound_ = false;
+    index_.DropFromTicking(&World::Quiet);
+  }
   RunStarts();
   VisitRunning([this, &hook, emptyBit](Component& c) {
     // Only a Start run here can have switched it off since the visit found it running.
     if (!c.started_) {
       StartIfDue(c);
-      if (!c.IsActiveAndEnabled()) return;
+      if (!Runs(c)) return;
     }
     if (!(c.emptyHooks_ & emptyBit)) hook(c);
-  });
+  }, emptyBit);
 }
 
 void World::RunFixedUpdate() {

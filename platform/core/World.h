@@ -107,7 +107,9 @@ class World {
   void Awaken(Component& component);
   void ApplyPresets(Component& component);
   void StartIfDue(Component& component);
-  template <class Visit> void VisitRunning(Visit visit);
+  template <class Visit> void VisitRunning(Visit visit, std::uint8_t emptyBit = 0);
+  static bool Runs(const Component& component);
+  static bool Quiet(const Component& component);  // started, and every per-frame hook found empty
   template <class Hook> void RunPhase(Hook hook, std::uint8_t emptyBit);
   void DestroyNow(Object& object);
   void DestroyComponentNow(Component& component);
@@ -144,6 +146,7 @@ class World {
   std::vector<FieldPreset> presets_;
   std::uint64_t nextId_ = 1;
   int buildDepth_ = 0;
+  bool quietFound_ = false;  // a visit passed over a component with nothing left to run
   bool componentsDirty_ = false;
 };
 

@@ -27,21 +27,32 @@ bool EraseInOrder(std::vector<T*>& list, T* item) {
   return true;
 }
 
+size_t After(const std::vector<Component*>& list, std::uint64_t order) {
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](std::uint64_t o, const Component* c) { return o < c->creationOrder(); });
+  return static_cast<size_t>(at - list.begin());
+}
+
 }  // namespace
 
 void WorldIndex::AddRunning(Component& component) {
   InsertInOrder(running_, &component);
+  InsertInOrder(ticking_, &component);
   ++runningVersion_;
 }
 
 void WorldIndex::RemoveRunning(Component& component) {
+  EraseInOrder(ticking_, &component);
   if (EraseInOrder(running_, &component)) ++runningVersion_;
 }
 
-size_t WorldIndex::RunningAfter(std::uint64_t order) const {
-  auto at = std::upper_bound(running_.begin(), running_.end(), order,
-                             [](std::uint64_t o, const Component* c) { return o < c->creationOrder(); });
-  return static_cast<size_t>(at - running_.begin());
+size_t WorldIndex::RunningAfter(std::uint64_t order) const { return After(running_, order); }
+
+size_t WorldIndex::TickingAfter(std::uint64_t order) const { return After(ticking_, order); }
+
+void WorldIndex::DropFromTicking(bool (*quiet)(const Component&)) {
+  std::erase_if(ticking_, [quiet](const Component* c) { return quiet(*c); });
+  ++runningVersion_;
 }
 
 void WorldIndex::AddComponent(Component& component) {
@@ -88,6 +99,7 @@ const std::vector<Object*>* WorldIndex::Tagged(std::string_view tag) const {
 
 void WorldIndex::Clear() {
   running_.clear();
+  ticking_.clear();
   ++runningVersion_;
   byClass_.clear();
   tags_.clear();

@@ -27,6 +27,12 @@ class WorldIndex {
   std::uint64_t runningVersion() const { return runningVersion_; }
   // Index of the first running component created after `order`.
   size_t RunningAfter(std::uint64_t order) const;
+  // The running components less those known to leave every per-frame hook
+  // empty (most of a scene: colliders, meshes, lights): what the frame's
+  // phases visit. Same order, same version as the running list.
+  const std::vector<Component*>& Ticking() const { return ticking_; }
+  size_t TickingAfter(std::uint64_t order) const;
+  void DropFromTicking(bool (*quiet)(const Component&));
 
   void AddComponent(Component& component);
   void RemoveComponent(Component& component);
@@ -46,6 +52,7 @@ class WorldIndex {
   };
 
   std::vector<Component*> running_;
+  std::vector<Component*> ticking_;
   std::uint64_t runningVersion_ = 0;
   std::unordered_map<const ClassInfo*, std::vector<Component*>> byClass_;
   std::vector<TagBucket> tags_;  // few distinct tags: a short walk beats hashing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 
@@ -29,16 +30,43 @@ std::vector<Component*>& Scratch() {
   return scratch;
 }
 
+bool Tagged(const Camera& camera) { return camera.gameObject().tag == "MainCamera"; }
+
+bool LiveAndOn(const Camera& camera) {
+  if (!camera.enabled() || camera.IsDestroyed() || !camera.gameObject().activeInHierarchy()) return false;
+  for (const Object* o = &camera.gameObject(); o; o = o->parent()) {
+    if (o->IsDestroyed()) return false;  // its own or an ancestor's destroy is pending
+  }
+  return true;
+}
+
+// Sounds, screens and the map ask for the main camera many times a frame,
+// and putting every camera in scene order renumbers the whole scene after
+// each change of its structure. When one live, enabled camera is tagged
+// MainCamera it is the answer whatever the order; null when none or several
+// are (then only the order can tell).
+Camera* OnlyTaggedMain(const World& world) {
+  Camera* only = nullptr;
+  for (Component* c : world.AllOfClass(Camera::StaticClass())) {
+    auto* camera = static_cast<Camera*>(c);
+    if (!Tagged(*camera) || !LiveAndOn(*camera)) continue;
+    if (only) return nullptr;
+    only = camera;
+  }
+  return only;
+}
+
 }  // namespace
 
 Camera* Camera::main() {
+  if (Camera* only = OnlyTaggedMain(CurrentWorld())) return only;
   std::vector<Component*>& all = Scratch();
   CurrentWorld().ComponentsOfClass(StaticClass(), all, false);
   Camera* fallback = nullptr;
   for (Component* c : all) {
     auto* camera = static_cast<Camera*>(c);
     if (!camera->enabled()) continue;
-    if (camera->gameObject().tag == "MainCamera") return camera;
+    if (Tagged(*camera)) return camera;
     if (!fallback && !camera->viewportPanel) fallback = camera;
   }
   return fallback;
@@ -96,8 +124,9 @@ Rect Camera::PixelRect(Vec2 screenSize) const {
   return {x0 * screenSize.x, y0 * screenSize.y, (x1 - x0) * screenSize.x, (y1 - y0) * screenSize.y};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
-  Rect pixels = PixelRect(screenSize);
+Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const { return ScreenPointIn(PixelRect(screenSize), world); }
+
+Vec3 Camera::ScreenPointIn(Rect pixels, Vec3 world) const {
   Vec3 view = ViewMatrix().MultiplyPoint(world);
   Mat4 projection = ProjectionMatrix(pixels.height > 0 ? pixels.width / pixels.height : 1.0f);
   float w = orthographic ? 1.0f : view.z;
@@ -108,7 +137,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world, Vec2 screenSize) const {
   Rect pixels = PixelRect(screenSize);
-  Vec3 screen = WorldToScreenPoint(world, screenSize);
+  Vec3 screen = ScreenPointIn(pixels, world);
   float w = pixels.width > 0 ? pixels.width : 1.0f;
   float h = pixels.height > 0 ? pixels.height : 1.0f;
   return {(screen.x - pixels.x) / w, (screen.y - pixels.y) / h, screen.z};

@@ -49,6 +49,10 @@ class Camera : public Component {
   // 0..1 across this camera's viewport (origin bottom left) and, in z, the distance in front of it.
   Vec3 WorldToViewportPoint(Vec3 world, Vec2 screenSize) const;
   bool DrawsLayer(int layer) const { return (static_cast<unsigned>(cullingMask) >> layer) & 1u; }
+
+ private:
+  // WorldToScreenPoint on a viewport already found: laying it out is most of the cost.
+  Vec3 ScreenPointIn(Rect pixels, Vec3 world) const;
 };
 
 }  // namespace tr

@@ -71,13 +71,12 @@ bool ChainKeeper::CollectPieces(std::vector<Piece>& pieces) const {
   for (Object* link : links) {
     Rigidbody* body = link && !link->IsDestroyed() ? link->GetComponent<Rigidbody>() : nullptr;
     if (!body || body->frozen()) return false;  // a link lost below the world's floor: nothing left to keep
-    const Joint* joint = link->GetComponent<Joint>();
-    pieces.push_back({body, joint ? std::fabs(joint->anchor.z) : 0.0f});
+    Joint* joint = link->GetComponent<Joint>();
+    bool holds = joint && !joint->broken() && !joint->IsDestroyed();
+    pieces.push_back({body, joint ? std::fabs(joint->anchor.z) : 0.0f, holds ? joint : nullptr});
   }
   return !pieces.empty();
 }
-
-bool ChainKeeper::Joined(size_t link) const { return JointOf(links[link]) != nullptr; }
 
 // Fixed at both ends and too short for the gap: a straight line, the shortfall shared out.
 float ChainKeeper::Project(std::vector<Vec3>& p, const std::vector<float>& lengths, bool fixedStart,
@@ -152,7 +151,8 @@ void ChainKeeper::AfterPhysicsStep(float dt) {
     lengths.clear();
     for (size_t i = 0; i < run.size(); ++i) {
       const Transform& t = run[i].body->transform();
-      Vec3 back = t.position() - t.forward() * run[i].half, front = t.position() + t.forward() * run[i].half;
+      Vec3 centre = t.position(), forward = t.forward();
+      Vec3 back = centre - forward * run[i].half, front = centre + forward * run[i].half;
       if (i == 0) points.push_back(back);
       else points.back() = (points.back() + back) * 0.5f;
       points.push_back(front);
@@ -173,8 +173,8 @@ void ChainKeeper::AfterPhysicsStep(float dt) {
 // Tension is the same all along; the link the solver already loads most is where it parts.
 void ChainKeeper::LoadWeakestJoint() {
   Joint* weakest = nullptr;
-  for (Object* link : links) {
-    Joint* joint = JointOf(link);
+  for (const Piece& piece : pieces_) {
+    Joint* joint = piece.joint;
     if (!joint) continue;
     joint->addedForce = 0;
     if (!weakest || joint->SolverForce() > weakest->SolverForce()) weakest = joint;

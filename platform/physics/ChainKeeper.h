@@ -41,10 +41,11 @@ class ChainKeeper : public Component, public PhysicsWorld::StepListener {
  private:
   struct Piece {
     Rigidbody* body;
-    float half;  // half the link's length, joint to joint
+    float half;    // half the link's length, joint to joint
+    Joint* joint;  // to its predecessor, while it holds (nothing breaks during a projection)
   };
   bool CollectPieces(std::vector<Piece>& pieces) const;  // false when a link is lost
-  bool Joined(size_t link) const;  // link's joint to its predecessor is still there
+  bool Joined(size_t link) const { return pieces_[link].joint != nullptr; }
   // Joins the links of one unbroken run; returns how far its ends are pulled past its length.
   float Project(std::vector<Vec3>& points, const std::vector<float>& lengths, bool fixedStart, bool fixedEnd) const;
   void Place(const std::vector<Piece>& run, const std::vector<Vec3>& points, float dt) const;

@@ -75,6 +75,39 @@ TEST_F(FrameLoopTest, AComponentThatLeavesSomeHooksEmptyStillGetsTheOthersEveryF
   EXPECT_EQ(o->GetComponent<Probe>(), probe);
 }
 
+// A component that leaves every per-frame hook empty drops out of the phases
+// once found out; the others keep their order, and one a hook switches on
+// still runs in this phase when it comes later in the order, from the next
+// frame when earlier.
+class Silent : public Component {};
+
+TEST_F(FrameLoopTest, SilentComponentsLeaveTheOrderOfTheOthersAlone) {
+  Probe* first = Actor();
+  std::vector<Silent*> silent;
+  for (int i = 0; i < 3; ++i) silent.push_back(engine.world().CreateObject("silent")->AddComponent<Silent>());
+  Probe* middle = engine.world().CreateObject("middle")->AddComponent<Probe>();
+  Probe* last = engine.world().CreateObject("last")->AddComponent<Probe>();
+  for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+  first->SetEnabled(false);
+  last->SetEnabled(false);
+  silent[1]->SetEnabled(false);
+  silent[1]->SetEnabled(true);  // back in the running list, found out again
+  middle->react = [&](Probe&, std::string_view hook) {
+    if (hook != "Update") return;
+    first->SetEnabled(true);
+    last->SetEnabled(true);
+  };
+  TheJournal().Clear();
+  engine.Frame(kFrame);
+  EXPECT_EQ(TheJournal().Only({"Update"}), (Lines{"middle:Update", "last:Update"}));
+  middle->react = nullptr;
+  TheJournal().Clear();
+  engine.Frame(kFrame);
+  EXPECT_EQ(TheJournal().Only({"FixedUpdate", "Update", "LateUpdate"}),
+            (Lines{"actor:FixedUpdate", "middle:FixedUpdate", "last:FixedUpdate", "actor:Update", "middle:Update",
+                   "last:Update", "actor:LateUpdate", "middle:LateUpdate", "last:LateUpdate"}));
+}
+
 // steps = floor((scaled time - fixed time) / 0.02), frame after frame.
 TEST_F(FrameLoopTest, PaysPhysicsStepsOwedByScaledTime) {
   struct Case {
