@@ -7,6 +7,7 @@
 #include "game/camera_controls/MiniMapController.h"
 #include "game/camera_controls/PlayerArrow.h"
 #include "game/level/GameManager.h"
+#include "game/menus/Menu.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -20,6 +21,10 @@ constexpr float kPanel = 200;  // canvas units, square
 class MinimapTest : public ::testing::Test {
  protected:
   MinimapTest() {
+    // The level takes its mode and its choices from the menu's at its start:
+    // an earlier test's menu hand-off must not leak in.
+    Menu::playWithoutChain = false;
+    GameManager::cameFromMenu = false;
     GameManager::playWithoutChain = false;
     MiniMapController::mapObjects().clear();
     tr::World& w = engine.world();
