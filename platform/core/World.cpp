@@ -276,13 +276,15 @@ void World::RunPhase(Hook hook, std::uint8_t emptyBit) {
     index_.DropFromTicking(&World::Quiet);
   }
   RunStarts();
-  VisitRunning([this, &hook, emptyBit](Component& c) {
+  // The visit has passed over every started component whose hook is empty;
+  // one starting here has not had a hook run yet, so none is known empty.
+  VisitRunning([this, &hook](Component& c) {
     // Only a Start run here can have switched it off since the visit found it running.
     if (!c.started_) {
       StartIfDue(c);
       if (!Runs(c)) return;
     }
-    if (!(c.emptyHooks_ & emptyBit)) hook(c);
+    hook(c);
   }, emptyBit);
 }
 

@@ -45,19 +45,20 @@ float Hash01(std::uint32_t a, std::uint32_t b) {
   return static_cast<float>(x >> 40) / static_cast<float>(1u << 24);
 }
 
-// The shelters the box reaches into; only those are asked about each particle.
+// The boxes of the shelters the effect's box reaches into; only those are asked about each particle.
 struct NearShelters {
-  std::array<const WeatherShelter*, 8> list{};
+  std::array<ShelterBox, 8> boxes{};
   int count = 0;
 
   NearShelters(Vec3 centre, Vec3 half) {
+    float reach = half.Length();
     for (const WeatherShelter* shelter : WeatherShelter::Enabled()) {
-      if (count < static_cast<int>(list.size()) && shelter->Near(centre, half.Length())) list[count++] = shelter;
+      if (count < static_cast<int>(boxes.size()) && shelter->Near(centre, reach)) boxes[count++] = shelter->Box();
     }
   }
   bool Cover(Vec3 p) const {
     for (int i = 0; i < count; ++i) {
-      if (list[static_cast<size_t>(i)]->Covers(p)) return true;
+      if (boxes[static_cast<size_t>(i)].Covers(p)) return true;
     }
     return false;
   }

@@ -34,11 +34,12 @@ void WeatherShelter::OnDisable() {
 
 void WeatherShelter::OnDestroy() { OnDisable(); }
 
-bool WeatherShelter::Covers(Vec3 worldPoint) const {
-  Vec3 local = transform().InverseTransformPoint(worldPoint);
-  return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f &&
-         std::fabs(local.z) <= size.z * 0.5f;
+bool ShelterBox::Covers(Vec3 worldPoint) const {
+  Vec3 local = toLocal.MultiplyPoint(worldPoint);
+  return std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y && std::fabs(local.z) <= half.z;
 }
+
+ShelterBox WeatherShelter::Box() const { return {transform().LocalToWorld().InverseAffine(), size * 0.5f}; }
 
 bool WeatherShelter::Near(Vec3 centre, float radius) const {
   float reach = (size * 0.5f).Length() + radius;

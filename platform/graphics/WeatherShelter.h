@@ -10,6 +10,14 @@
 
 namespace tr {
 
+// A shelter's box as the weather meets it: its pose inverted once, so each
+// particle costs one point transform.
+struct ShelterBox {
+  Mat4 toLocal;
+  Vec3 half;
+  bool Covers(Vec3 worldPoint) const;
+};
+
 class WeatherShelter : public Component {
   TR_COMPONENT(WeatherShelter)
 
@@ -19,7 +27,8 @@ class WeatherShelter : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  bool Covers(Vec3 worldPoint) const;
+  ShelterBox Box() const;
+  bool Covers(Vec3 worldPoint) const { return Box().Covers(worldPoint); }
   // Whether any of the box could lie within `radius` of `centre`.
   bool Near(Vec3 centre, float radius) const;
 
