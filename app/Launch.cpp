@@ -16,7 +16,7 @@
 #include "platform/core/Value.h"
 #include "platform/script/HeadlessSession.h"
 #ifdef TETHER_HAS_WINDOW
-#include "platform/window/WindowApp.h"
+#include "app/WindowModule.h"
 #endif
 
 namespace app {
@@ -62,7 +62,7 @@ int RunInWindow(const LaunchOptions& options) {
   // The window plays the game's sounds, made here because they are content,
   // and kept in the player's data folder so the next start reads them back.
   tr::SynthesizeGameSounds(tr::AssetLibrary::Get(), SoundFolder(options));
-  return tr::RunWindowed(window, &content::AddGameScenes);
+  return RunWindowModule(window, &content::AddGameScenes);
 }
 #endif
 

@@ -2,17 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <atomic>
 #include <cmath>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Asset.h"
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/sdl/PcmClip.h"
 
 namespace tr {
@@ -37,45 +37,15 @@ struct Mixer {
 #undef TR_MIXER_MEMBER
 
   bool Load(std::string& error) {
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      error = why ? why : "SDL2_mixer cannot be loaded";
-      return false;
-    }
-    bool all = true;
-#define TR_MIXER_BIND(name) all = all && Bind(library, "Mix_" #name, name);
-    TR_MIXER_FUNCTIONS(TR_MIXER_BIND)
+    std::optional<SharedLibrary> library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0", error);
+#define TR_MIXER_BIND(name) &&library->Bind("Mix_" #name, name, error)
+    return library TR_MIXER_FUNCTIONS(TR_MIXER_BIND);
 #undef TR_MIXER_BIND
-    if (!all) error = "SDL2_mixer lacks " + missing_;
-    return all;  // the library stays loaded: its audio thread may outlive any one backend
   }
-
- private:
-  template <class Function>
-  bool Bind(void* library, const char* name, Function& function) {
-    void* symbol = dlsym(library, name);
-    if (!symbol) {
-      missing_ = name;
-      return false;
-    }
-    static_assert(sizeof function == sizeof symbol);
-    std::memcpy(&function, &symbol, sizeof function);
-    return true;
-  }
-  std::string missing_;
 };
 
 // Loaded once per process; null, with the reason, when it cannot be.
-const Mixer* LoadMixer(std::string& error) {
-  static std::string why;
-  static const Mixer* loaded = [] {
-    static Mixer mixer;
-    return mixer.Load(why) ? &mixer : nullptr;
-  }();
-  if (!loaded) error = why;
-  return loaded;
-}
+const Mixer* LoadMixer(std::string& error) { return LoadOnce<Mixer>(error); }
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/core/Trace.h"
 
 namespace tr {
@@ -61,54 +63,73 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<CurlDownloads::Transfer*>(user)->abort.load() ? 1 : 0;
 }
 
-void EnsureCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// libcurl and the thirty libraries it links (TLS, Kerberos, LDAP, SSH,
+// HTTP/2...) are loaded by the first transfer, so a run that downloads
+// nothing never maps them.
+#define TR_CURL_FUNCTIONS(X) \
+  X(global_init) X(easy_init) X(easy_setopt) X(easy_perform) X(easy_getinfo) X(easy_strerror) X(easy_cleanup)
 
-void Run(CurlDownloads::Transfer& transfer, const DownloadLimits& limits, bool sessionTimed) {
-  CURL* curl = curl_easy_init();
+struct Curl {
+#define TR_CURL_MEMBER(name) decltype(&curl_##name) name = nullptr;
+  TR_CURL_FUNCTIONS(TR_CURL_MEMBER)
+#undef TR_CURL_MEMBER
+
+  bool Load(std::string& error) {
+    std::optional<SharedLibrary> library = SharedLibrary::Open("libcurl.so.4", error);
+#define TR_CURL_BIND(name) &&library->Bind("curl_" #name, name, error)
+    bool bound = library TR_CURL_FUNCTIONS(TR_CURL_BIND);
+#undef TR_CURL_BIND
+    // Once, on the main thread, before any transfer's thread starts.
+    if (bound && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) error = "libcurl could not start";
+    return bound && error.empty();
+  }
+};
+
+const Curl* LoadCurl(std::string& error) { return LoadOnce<Curl>(error); }
+
+void Run(const Curl& api, CurlDownloads::Transfer& transfer, const DownloadLimits& limits, bool sessionTimed) {
+  CURL* curl = api.easy_init();
   DownloadResult& result = transfer.result;
   if (!curl) {
     result.error = "cannot start a transfer";
   } else {
     char errorText[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, transfer.address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    api.easy_setopt(curl, CURLOPT_URL, transfer.address.c_str());
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+    api.easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
+    api.easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    api.easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     if (!sessionTimed) {
       // A session times its transfers on its own clock; everywhere else curl does.
-      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectSeconds * 1000));
-      curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.TotalSeconds(transfer.kind) * 1000));
-      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
-      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+      api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectSeconds * 1000));
+      api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.TotalSeconds(transfer.kind) * 1000));
+      api.easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+      api.easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
     }
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    CURLcode code = api.easy_perform(curl);
+    api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
     if (code == CURLE_OPERATION_TIMEDOUT) {
       result.timedOut = true;
       result.error = "timed out";
     } else if (code != CURLE_OK) {
-      result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+      result.error = errorText[0] ? errorText : api.easy_strerror(code);
     } else if (result.status < 200 || result.status > 299) {
       result.error = "status " + std::to_string(result.status);
     } else {
       result.ok = true;
     }
     if (!result.ok) result.body.clear();
-    curl_easy_cleanup(curl);
+    api.easy_cleanup(curl);
   }
   {
     std::lock_guard<std::mutex> lock(settleMutex);
@@ -131,9 +152,7 @@ bool IsLoopbackAddress(const std::string& address) {
 
 CurlDownloads::CurlDownloads(const ReachabilityService* reachability, Mode mode, SessionClock clock,
                              DownloadLimits limits)
-    : reachability_(reachability), mode_(mode), clock_(std::move(clock)), limits_(limits) {
-  EnsureCurl();
-}
+    : reachability_(reachability), mode_(mode), clock_(std::move(clock)), limits_(limits) {}
 
 CurlDownloads::~CurlDownloads() {
   for (auto* list : {&pending_, &abandoned_}) {
@@ -154,17 +173,19 @@ void CurlDownloads::Fetch(const std::string& address, DownloadKind kind,
   transfer->startedAt = clock_.now ? clock_.now() : 0;
   transfer->maxBytes = limits_.MaxBytes(kind);
   bool reachable = !reachability_ || reachability_->Current() != Reachability::NotReachable;
-  const char* refusal = nullptr;
+  std::string refusal;
+  const Curl* api = nullptr;
   if (!reachable) refusal = "no network";
   else if (!IsWebAddress(address)) refusal = "not an http or https address";
   else if (mode_ == Mode::Session && !IsLoopbackAddress(address)) refusal = "a session reaches only this machine";
-  if (refusal) {
+  else if (api = LoadCurl(refusal); !api) refusal = "no web transfers on this machine (" + refusal + ")";
+  if (!refusal.empty()) {
     // Fails at the next download step, as a transfer that could not start would.
     transfer->result.error = refusal;
     transfer->finished = true;
   } else {
-    transfer->worker = std::thread([t = transfer.get(), limits = limits_, session = mode_ == Mode::Session] {
-      Run(*t, limits, session);
+    transfer->worker = std::thread([api, t = transfer.get(), limits = limits_, session = mode_ == Mode::Session] {
+      Run(*api, *t, limits, session);
     });
   }
   pending_.push_back(std::move(transfer));

@@ -13,7 +13,6 @@
 namespace tr {
 
 namespace {
-GameWindow* activeWindow = nullptr;
 // Long enough to read as one picture turning into the next, short enough not to hold the player up.
 constexpr float kSceneCrossFadeSeconds = 0.35f;
 // However long the new scene's first frame took, the fade still plays over several frames.
@@ -22,20 +21,16 @@ constexpr float kLongestFadeStep = 1.0f / 30;
 float Smoothed(float t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
-GameWindow* GameWindow::Active() { return activeWindow; }
-
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowConfig& config, std::string& error, bool& noDisplay) {
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(config, error, noDisplay);
   if (!window) return nullptr;
   std::unique_ptr<GameWindow> game(new GameWindow());
   game->window_ = std::move(window);
   if (!game->renderer_.Init(game->window_->gles(), error, config.renderScale)) return nullptr;
-  activeWindow = game.get();
   return game;
 }
 
 GameWindow::~GameWindow() {
-  if (activeWindow == this) activeWindow = nullptr;
   if (window_) window_->MakeCurrent();  // the renderer lets go of its GL objects in this context
 }
 
@@ -94,6 +89,12 @@ bool GameWindow::SaveDrawnFrame(const std::string& path) {
 bool GameWindow::Screenshot(World& world, const std::string& path) {
   Render(world);
   return SaveDrawnFrame(path);
+}
+
+bool GameWindow::SaveScreen(World& world, const std::string& path) {
+  if (!Screenshot(world, path)) return false;
+  Present();
+  return true;
 }
 
 }  // namespace tr

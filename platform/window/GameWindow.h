@@ -1,13 +1,14 @@
 #pragma once
 // The game's window as the frame loops use it: events in, a rendered frame
 // out, screenshots of what is drawn. One is open at a time; the scripted
-// `screenshot` command finds it through Active().
+// `screenshot` command finds it as the session's ScreenCapture.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/script/ScreenCapture.h"
 #include "platform/sdl/DesktopInput.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -17,7 +18,7 @@ class Input;
 class World;
 class WindowToasts;
 
-class GameWindow {
+class GameWindow : public ScreenCapture {
  public:
   // Null, with `error` saying why, when no window or renderer could be made
   // (`noDisplay` when the reason is that there is no screen at all).
@@ -40,6 +41,8 @@ class GameWindow {
   void HoldAcrossSceneChange(World& outgoing);
   // Draws the world now and saves that frame as a PNG.
   bool Screenshot(World& world, const std::string& path);
+  // Screenshot, then shows that frame.
+  bool SaveScreen(World& world, const std::string& path) override;
   // Saves the frame last drawn (call between Render and Present).
   bool SaveDrawnFrame(const std::string& path);
 
@@ -48,8 +51,6 @@ class GameWindow {
   Renderer& renderer() { return renderer_; }
   SdlWindow& window() { return *window_; }
   void SetToasts(WindowToasts* toasts) { toasts_ = toasts; }
-
-  static GameWindow* Active();
 
  private:
   GameWindow() = default;

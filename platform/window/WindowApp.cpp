@@ -24,7 +24,6 @@
 #include "platform/services/ScheduledNotifications.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/window/GameWindow.h"
-#include "platform/window/ScreenshotCommand.h"
 #include "platform/window/WindowLoops.h"
 #include "platform/window/WindowServices.h"
 
@@ -91,10 +90,6 @@ int RunWithWindow(GameWindow& window, const std::filesystem::path& dataFolder, c
   if (!CloseTraceSink(options.tracePath, sink)) code = std::max(code, 2);
   return code;
 }
-
-// The window's own script commands exist in every run of a program that can
-// open a window, headless ones included, so one script serves both.
-[[maybe_unused]] const bool windowCommands = AddWindowScriptCommands();
 
 }  // namespace
 

@@ -1,18 +1,18 @@
 // The scripted session's `screenshot FILE`: saves the frame on screen as a
 // PNG. A headless session has no screen; there the line only says so in the
-// log, so one script serves both ways of running.
+// log, so one script serves both ways of running, and the command exists
+// whether or not the window stack is ever loaded.
 #include <filesystem>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/script/LineReader.h"
+#include "platform/script/ScreenCapture.h"
 #include "platform/script/ScriptCommand.h"
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptSession.h"
 #include "platform/script/SessionHooks.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/window/GameWindow.h"
-#include "platform/window/ScreenshotCommand.h"
 
 namespace tr {
 
@@ -26,13 +26,14 @@ class ScreenshotCommand : public ScriptCommand {
     if (std::string why = RefuseOutputPath(path, ProtectedFiles(dataFolder, session.fileName())); !why.empty()) {
       throw CheckFailure("a screenshot saved to " + path, why);
     }
-    GameWindow* window = GameWindow::Active();
-    if (!window) {
+    ScreenCapture* screen = ScreenCapture::Active();
+    if (!screen) {
       Log::Info("screenshot " + path + ": no window in this session; skipped");
       return;
     }
-    if (!window->Screenshot(session.world(), path)) throw CheckFailure("a screenshot saved to " + path, "the file could not be written");
-    window->Present();
+    if (!screen->SaveScreen(session.world(), path)) {
+      throw CheckFailure("a screenshot saved to " + path, "the file could not be written");
+    }
   }
   std::string path;
 };
@@ -41,11 +42,8 @@ std::unique_ptr<ScriptCommand> ParseScreenshot(LineReader& in) {
   return std::make_unique<ScreenshotCommand>(in.Name("a PNG file to save the screen to"));
 }
 
-}  // namespace
+[[maybe_unused]] const bool registered = ScriptRegistry::Get().AddCommand("screenshot", &ParseScreenshot);
 
-bool AddWindowScriptCommands() {
-  static const bool added = ScriptRegistry::Get().AddCommand("screenshot", &ParseScreenshot);
-  return added;
-}
+}  // namespace
 
 }  // namespace tr

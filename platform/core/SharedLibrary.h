@@ -1,0 +1,62 @@
+#pragma once
+// A library the game loads while it runs instead of at start-up: the
+// audio mixer, the web transfer library and the window stack are mapped
+// only by the runs that use them, so a headless session never pays the
+// loader for them. A library stays loaded for the rest of the process
+// (threads it started may outlive whoever asked for it).
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tr {
+
+class SharedLibrary {
+ public:
+  // A system library by its versioned name (libfoo.so.N), found where the
+  // loader finds what the executable links; or a file by its absolute path.
+  // Nothing, with `error` saying why, when it cannot be loaded.
+  static std::optional<SharedLibrary> Open(const std::string& nameOrPath, std::string& error);
+  // The file `name` in the running executable's own folder (from
+  // /proc/self/exe, never the current folder or a search path); empty when
+  // the executable cannot be found.
+  static std::filesystem::path BesideExecutable(const std::string& name);
+
+  // Points `function` at the library's symbol `name`; false, with `error`
+  // naming it, when the library has no such symbol.
+  template <class Function>
+  bool Bind(const char* name, Function& function, std::string& error) const {
+    void* symbol = Symbol(name);
+    if (!symbol) {
+      error = description_ + " lacks " + name;
+      return false;
+    }
+    static_assert(sizeof function == sizeof symbol);
+    std::memcpy(&function, &symbol, sizeof function);
+    return true;
+  }
+
+ private:
+  SharedLibrary(void* handle, std::string description) : handle_(handle), description_(std::move(description)) {}
+  void* Symbol(const char* name) const;
+
+  void* handle_;
+  std::string description_;
+};
+
+// A table of a library's functions (a struct with `bool Load(std::string&
+// error)`), loaded on first use and shared by the whole process; null, with
+// the reason in `error`, when it cannot be loaded (asked again, the same
+// reason).
+template <class Table>
+const Table* LoadOnce(std::string& error) {
+  static std::string why;
+  static const Table* loaded = [] {
+    static Table table;
+    return table.Load(why) ? &table : nullptr;
+  }();
+  if (!loaded) error = why;
+  return loaded;
+}
+
+}  // namespace tr
