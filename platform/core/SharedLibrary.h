@@ -44,16 +44,33 @@ class SharedLibrary {
   std::string description_;
 };
 
-// A table of a library's functions (a struct with `bool Load(std::string&
-// error)`), loaded on first use and shared by the whole process; null, with
-// the reason in `error`, when it cannot be loaded (asked again, the same
-// reason).
+// The members of a table of a C library's functions, for LoadOnce:
+//   #define TR_FOO_FUNCTIONS(X) X(foo_, open) X(foo_, read)
+//   struct Foo { TR_LIBRARY_FUNCTIONS("libfoo.so.1", TR_FOO_FUNCTIONS) };
+// gives Foo the members `open` and `read`, pointers to foo_open and
+// foo_read, and LoadFunctions, which binds them all. (A member drops the
+// prefix: a library may spell its own name as a macro, as curl does for
+// curl_easy_setopt.)
+#define TR_LIBRARY_MEMBER(prefix, name) decltype(&prefix##name) name = nullptr;
+#define TR_LIBRARY_BIND(prefix, name) &&library->Bind(#prefix #name, name, error)
+#define TR_LIBRARY_FUNCTIONS(file, list)                                              \
+  list(TR_LIBRARY_MEMBER) bool LoadFunctions(std::string& error) {                    \
+    std::optional<::tr::SharedLibrary> library = ::tr::SharedLibrary::Open(file, error); \
+    return library list(TR_LIBRARY_BIND);                                             \
+  }
+
+// A table of a library's functions (TR_LIBRARY_FUNCTIONS), loaded on first
+// use and shared by the whole process, then started by the table's own
+// `bool Start(std::string& error)` when it has one; null, with the reason in
+// `error`, when it cannot be loaded (asked again, the same reason).
 template <class Table>
 const Table* LoadOnce(std::string& error) {
   static std::string why;
   static const Table* loaded = [] {
     static Table table;
-    return table.Load(why) ? &table : nullptr;
+    bool ready = table.LoadFunctions(why);
+    if constexpr (requires { table.Start(why); }) ready = ready && table.Start(why);
+    return ready ? &table : nullptr;
   }();
   if (!loaded) error = why;
   return loaded;

@@ -34,12 +34,12 @@ int ReportUnsavedWrites(const KeyValueStore& store) {
   return kUnsavedExitCode;
 }
 
-int RunIn(const std::filesystem::path& dataFolder, const SessionOptions& options, const std::string& script,
-          const std::function<void(SceneManager&)>& addScenes) {
+int RunIn(const std::filesystem::path& dataFolder, KeyValueStore::Durability durability, const SessionOptions& options,
+          const std::string& script, const std::function<void(SceneManager&)>& addScenes) {
   std::ofstream traceFile;
   std::ostream* sink = nullptr;
   if (!OpenTraceSink(options.tracePath, traceFile, sink, ProtectedFiles(dataFolder, options.scriptPath))) return 2;
-  KeyValueStore store((dataFolder / kStoreFileName).string());
+  KeyValueStore store((dataFolder / kStoreFileName).string(), durability);
   SessionHttpServer server;
   Services services = MakeSessionServices(dataFolder.string(), server);
   InstallScheduledNotifications(services, dataFolder, false);
@@ -72,7 +72,8 @@ int RunHeadlessSession(const SessionOptions& options, const std::function<void(S
   Log::Init((*dataFolder / kLogFileName).string(), true);
   int code = 2;
   if (DataFolderLock lock(*dataFolder, options.lockWaitSeconds); lock.Held()) {
-    code = RunIn(*dataFolder, options, script, addScenes);
+    auto durability = temporary ? KeyValueStore::Durability::ThisRun : KeyValueStore::Durability::PowerCut;
+    code = RunIn(*dataFolder, durability, options, script, addScenes);
   } else {
     std::cerr << "tether: " << lock.Problem() << '\n';
   }

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,21 +26,13 @@ constexpr int kRate = 44100;
 // SDL2_mixer and the codecs it brings along (a dozen libraries, 2 MB
 // resident) are loaded when the game first opens its audio, so headless
 // sessions and checks never map them.
-#define TR_MIXER_FUNCTIONS(X)                                                                              \
-  X(OpenAudioDevice) X(CloseAudio) X(AllocateChannels) X(ReserveChannels) X(QuickLoad_RAW) X(FreeChunk)   \
-  X(PlayChannel) X(HaltChannel) X(Volume) X(MasterVolume) X(RegisterEffect) X(UnregisterAllEffects)
+#define TR_MIXER_FUNCTIONS(X)                                                                          \
+  X(Mix_, OpenAudioDevice) X(Mix_, CloseAudio) X(Mix_, AllocateChannels) X(Mix_, ReserveChannels)       \
+  X(Mix_, QuickLoad_RAW) X(Mix_, FreeChunk) X(Mix_, PlayChannel) X(Mix_, HaltChannel) X(Mix_, Volume)  \
+  X(Mix_, MasterVolume) X(Mix_, RegisterEffect) X(Mix_, UnregisterAllEffects)
 
 struct Mixer {
-#define TR_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
-  TR_MIXER_FUNCTIONS(TR_MIXER_MEMBER)
-#undef TR_MIXER_MEMBER
-
-  bool Load(std::string& error) {
-    std::optional<SharedLibrary> library = SharedLibrary::Open("libSDL2_mixer-2.0.so.0", error);
-#define TR_MIXER_BIND(name) &&library->Bind("Mix_" #name, name, error)
-    return library TR_MIXER_FUNCTIONS(TR_MIXER_BIND);
-#undef TR_MIXER_BIND
-  }
+  TR_LIBRARY_FUNCTIONS("libSDL2_mixer-2.0.so.0", TR_MIXER_FUNCTIONS)
 };
 
 // Loaded once per process; null, with the reason, when it cannot be.

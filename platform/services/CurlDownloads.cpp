@@ -8,7 +8,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -66,22 +65,17 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 // libcurl and the thirty libraries it links (TLS, Kerberos, LDAP, SSH,
 // HTTP/2...) are loaded by the first transfer, so a run that downloads
 // nothing never maps them.
-#define TR_CURL_FUNCTIONS(X) \
-  X(global_init) X(easy_init) X(easy_setopt) X(easy_perform) X(easy_getinfo) X(easy_strerror) X(easy_cleanup)
+#define TR_CURL_FUNCTIONS(X)                                                                      \
+  X(curl_, global_init) X(curl_, easy_init) X(curl_, easy_setopt) X(curl_, easy_perform)          \
+  X(curl_, easy_getinfo) X(curl_, easy_strerror) X(curl_, easy_cleanup)
 
 struct Curl {
-#define TR_CURL_MEMBER(name) decltype(&curl_##name) name = nullptr;
-  TR_CURL_FUNCTIONS(TR_CURL_MEMBER)
-#undef TR_CURL_MEMBER
-
-  bool Load(std::string& error) {
-    std::optional<SharedLibrary> library = SharedLibrary::Open("libcurl.so.4", error);
-#define TR_CURL_BIND(name) &&library->Bind("curl_" #name, name, error)
-    bool bound = library TR_CURL_FUNCTIONS(TR_CURL_BIND);
-#undef TR_CURL_BIND
-    // Once, on the main thread, before any transfer's thread starts.
-    if (bound && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) error = "libcurl could not start";
-    return bound && error.empty();
+  TR_LIBRARY_FUNCTIONS("libcurl.so.4", TR_CURL_FUNCTIONS)
+  // Once, on the main thread, before any transfer's thread starts.
+  bool Start(std::string& error) const {
+    if (global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) return true;
+    error = "libcurl could not start";
+    return false;
   }
 };
 

@@ -9,14 +9,35 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/services/Services.h"
 
 namespace tr {
 
+namespace {
+
+// GLib's bus client (gio, gobject, glib and the half-dozen libraries under
+// them) is loaded when the game first looks for the desktop's bus, so a run
+// that never notifies the desktop (every headless one) never maps it.
+#define TR_GIO_FUNCTIONS(X)                                                                             \
+  X(g_, object_unref) X(g_, error_free) X(g_, variant_builder_init) X(g_, variant_builder_add)          \
+  X(g_, variant_new_byte) X(g_, variant_new_boolean) X(g_, variant_new_string) X(g_, variant_new)       \
+  X(g_, variant_unref) X(g_, dbus_connection_new_for_address_sync) X(g_, dbus_connection_call_sync)
+
+struct Gio {
+  TR_LIBRARY_FUNCTIONS("libgio-2.0.so.0", TR_GIO_FUNCTIONS)
+};
+
+// GLib's own macro checks the type string through a function; the string is the type.
+const GVariantType* VariantType(const char* text) { return reinterpret_cast<const GVariantType*>(text); }
+
+}  // namespace
+
 struct DesktopNotifier::Bus {
+  const Gio* gio = nullptr;
   GDBusConnection* connection = nullptr;
   ~Bus() {
-    if (connection) g_object_unref(connection);
+    if (connection) gio->object_unref(connection);
   }
 };
 
@@ -46,16 +67,16 @@ std::string HexColor(const Color& color) {
   return text;
 }
 
-GVariant* NotifyArguments(const NotificationRequest& r) {
+GVariant* NotifyArguments(const Gio& gio, const NotificationRequest& r) {
   GVariantBuilder hints;
-  g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
-  g_variant_builder_add(&hints, "{sv}", "urgency", g_variant_new_byte(kNormalUrgency));
-  g_variant_builder_add(&hints, "{sv}", "suppress-sound", g_variant_new_boolean(!r.sound));
+  gio.variant_builder_init(&hints, VariantType("a{sv}"));
+  gio.variant_builder_add(&hints, "{sv}", "urgency", gio.variant_new_byte(kNormalUrgency));
+  gio.variant_builder_add(&hints, "{sv}", "suppress-sound", gio.variant_new_boolean(!r.sound));
   // No standard hint tints an icon; servers ignore hints they do not know.
-  g_variant_builder_add(&hints, "{sv}", "x-tether-icon-color",
-                        g_variant_new_string(HexColor(r.smallIconColor).c_str()));
+  gio.variant_builder_add(&hints, "{sv}", "x-tether-icon-color",
+                          gio.variant_new_string(HexColor(r.smallIconColor).c_str()));
   std::string appName = Services::Current().app ? Services::Current().app->ProductName() : r.title;
-  return g_variant_new("(susssasa{sv}i)", appName.c_str(), 0u, ThemedIcon(r.smallIcon), r.title.c_str(), r.text.c_str(),
+  return gio.variant_new("(susssasa{sv}i)", appName.c_str(), 0u, ThemedIcon(r.smallIcon), r.title.c_str(), r.text.c_str(),
                        nullptr, &hints, -1);
 }
 
@@ -75,34 +96,42 @@ std::shared_ptr<DesktopNotifier> DesktopNotifier::ForSession() {
 }
 
 std::shared_ptr<DesktopNotifier> DesktopNotifier::OnBus(const std::string& address) {
+  std::string missing;
+  const Gio* gio = LoadOnce<Gio>(missing);
+  if (!gio) {
+    Log::Warn("no desktop notifications on this machine (" + missing + "); notifications show as toasts");
+    return nullptr;
+  }
   GError* error = nullptr;
   auto flags = static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
   GDBusConnection* connection =
-      g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, &error);
+      gio->dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, &error);
   if (!connection) {
     Log::Warn(std::string("cannot reach the desktop session bus: ") + (error ? error->message : "unknown error") +
               "; notifications show as toasts");
-    if (error) g_error_free(error);
+    if (error) gio->error_free(error);
     return nullptr;
   }
   auto bus = std::make_unique<Bus>();
+  bus->gio = gio;
   bus->connection = connection;
   return std::shared_ptr<DesktopNotifier>(new DesktopNotifier(std::move(bus)));
 }
 
 bool DesktopNotifier::Show(const NotificationRequest& request) {
+  const Gio& gio = *bus_->gio;
   GError* error = nullptr;
-  GVariant* reply =
-      g_dbus_connection_call_sync(bus_->connection, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                                  "org.freedesktop.Notifications", "Notify", NotifyArguments(request),
-                                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
+  GVariant* reply = gio.dbus_connection_call_sync(
+      bus_->connection, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+      "org.freedesktop.Notifications", "Notify", NotifyArguments(gio, request), VariantType("(u)"),
+      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
   if (!reply) {
     Log::Warn(std::string("the desktop did not take the notification: ") + (error ? error->message : "no reply"));
-    if (error) g_error_free(error);
+    if (error) gio.error_free(error);
     return false;
   }
-  g_variant_unref(reply);
+  gio.variant_unref(reply);
   return true;
 }
 

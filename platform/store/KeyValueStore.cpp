@@ -160,7 +160,8 @@ struct KeyValueStore::Impl {
   }
 };
 
-KeyValueStore::KeyValueStore(const std::string& path) : impl(std::make_unique<Impl>(path, OpenStoreFile(path))) {}
+KeyValueStore::KeyValueStore(const std::string& path, Durability durability)
+    : impl(std::make_unique<Impl>(path, OpenStoreFile(path, durability == Durability::PowerCut))) {}
 
 KeyValueStore::~KeyValueStore() = default;
 

@@ -30,11 +30,15 @@ namespace tr {
 // Owned by the game thread: one store must not be used from two threads.
 class KeyValueStore {
  public:
+  // How far a finished set survives. A store in a throw-away folder (a
+  // scripted session's) is gone when the run ends, so it keeps only what a
+  // killed process keeps and skips the disk syncs a power cut would need.
+  enum class Durability { PowerCut, ThisRun };
   using Value = std::variant<int, std::string>;
   // Called after every successful set, so a session trace can see each change.
   using Listener = std::function<void(std::string_view key, const Value& value)>;
 
-  explicit KeyValueStore(const std::string& path);
+  explicit KeyValueStore(const std::string& path, Durability durability = Durability::PowerCut);
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;

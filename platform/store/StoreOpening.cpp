@@ -28,6 +28,7 @@ namespace {
 // the log's tail on the next open, so a kill mid-commit never damages the file.
 constexpr const char* journalModeSql = "PRAGMA journal_mode=WAL";
 constexpr const char* synchronousSql = "PRAGMA synchronous=FULL";
+constexpr const char* unsyncedSql = "PRAGMA synchronous=OFF";
 constexpr const char* columnsSql = "SELECT name, pk FROM pragma_table_info('entries') ORDER BY cid";
 constexpr const char* schemaSql = "SELECT type, name FROM sqlite_schema ORDER BY type, name";
 constexpr const char* integritySql = "PRAGMA integrity_check";
@@ -87,7 +88,7 @@ void UseWriteAheadLog(sqlite3* db) {
   if (mode != "wal") Log::Warn("store: journal mode is '" + mode + "' instead of WAL");
 }
 
-void PrepareFile(sqlite3* db) {
+void PrepareFile(sqlite3* db, bool syncToDisk) {
   // A damaged file must go aside exactly as it was found, so nothing, not
   // even the checkpoint on close, may write to it until it has passed.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -95,8 +96,10 @@ void PrepareFile(sqlite3* db) {
   CheckIntegrity(db);
   CheckShape(db);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // Before the switch to the log, whose own commit would sync otherwise.
+  if (!syncToDisk) Exec(db, unsyncedSql);
   UseWriteAheadLog(db);
-  Exec(db, synchronousSql);
+  if (syncToDisk) Exec(db, synchronousSql);
   Exec(db, createTableSql);
 }
 
@@ -119,7 +122,7 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
-Opened TryOpen(const std::string& path) {
+Opened TryOpen(const std::string& path, bool syncToDisk) {
   // An existing file that cannot even be opened is unreadable: damaged.
   const OpenOutcome openFailure = Exists(path) ? OpenOutcome::Damaged : OpenOutcome::Unavailable;
   sqlite3* raw = nullptr;
@@ -129,7 +132,7 @@ Opened TryOpen(const std::string& path) {
   // Readable but not writable is the player's choice to make, not damage.
   if (sqlite3_db_readonly(raw, "main") == 1) return {OpenOutcome::Unavailable, nullptr, "the file is read-only"};
   try {
-    PrepareFile(raw);
+    PrepareFile(raw, syncToDisk);
     return {OpenOutcome::Ready, std::move(db), {}};
   } catch (const SqliteError& error) {
     return {Classify(error.code), nullptr, error.what()};
@@ -171,12 +174,12 @@ std::optional<std::string> MoveAside(const std::string& path) {
   return path + suffix;
 }
 
-Opened RecoverDamaged(const std::string& path, const std::string& reason) {
+Opened RecoverDamaged(const std::string& path, const std::string& reason, bool syncToDisk) {
   const std::optional<std::string> aside = MoveAside(path);
   if (!aside) return {OpenOutcome::Damaged, nullptr, "damaged (" + reason + ") and stuck in place"};
   Log::Warn("store: '" + path + "' was damaged (" + reason + "); moved it to '" + *aside +
             "' and started a fresh store");
-  return TryOpen(path);
+  return TryOpen(path, syncToDisk);
 }
 
 Database OpenInMemory() {
@@ -238,10 +241,10 @@ std::optional<Database> ReadOnlyCopy(const std::string& path) {
 
 }  // namespace
 
-OpenedStore OpenStoreFile(const std::string& path) {
+OpenedStore OpenStoreFile(const std::string& path, bool syncToDisk) {
   if (path == ":memory:") return {OpenInMemory(), StoreMode::Requested};
-  Opened opened = TryOpen(path);
-  if (opened.outcome == OpenOutcome::Damaged) opened = RecoverDamaged(path, opened.reason);
+  Opened opened = TryOpen(path, syncToDisk);
+  if (opened.outcome == OpenOutcome::Damaged) opened = RecoverDamaged(path, opened.reason, syncToDisk);
   if (opened.db) return {std::move(opened.db), StoreMode::File};
   if (opened.outcome == OpenOutcome::Unavailable && Exists(path)) {
     if (std::optional<Database> copy = ReadOnlyCopy(path)) {

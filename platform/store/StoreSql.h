@@ -81,6 +81,8 @@ struct OpenedStore {
 
 // Opens the store at `path`, setting a damaged file aside (with its journals)
 // and falling back as StoreMode says. Never throws for the file's sake.
-OpenedStore OpenStoreFile(const std::string& path);
+// `syncToDisk` false leaves every write to the system's cache: it survives
+// the process, not a power cut.
+OpenedStore OpenStoreFile(const std::string& path, bool syncToDisk);
 
 }  // namespace tr::storesql

@@ -390,8 +390,9 @@ Value NumberedValue(int n) { return n % 2 == 0 ? Value(n * 7 - 3) : Value("value
 
 // Sets keys one after another, reporting each through `reportFd` only once its
 // set has returned, until it is killed.
-[[noreturn]] void WriteUntilKilled(const std::string& path, int run, int reportFd) {
-  KeyValueStore store(path);
+[[noreturn]] void WriteUntilKilled(const std::string& path, KeyValueStore::Durability durability, int run,
+                                   int reportFd) {
+  KeyValueStore store(path, durability);
   for (int n = 0; n < 1'000'000; ++n) {
     Set(store, NumberedKey(run, n), NumberedValue(n));
     if (write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(1);
@@ -409,7 +410,12 @@ std::vector<int> ReadReports(int fd) {
   return reports;
 }
 
-TEST_F(KeyValueStoreTest, KilledWriterLosesNoFinishedSet) {
+// A store that skips the disk syncs (a throw-away folder's) still keeps
+// everything a killed process had finished: only a power cut may cost it.
+class KeyValueStoreKillTest : public KeyValueStoreTest,
+                              public ::testing::WithParamInterface<KeyValueStore::Durability> {};
+
+TEST_P(KeyValueStoreKillTest, KilledWriterLosesNoFinishedSet) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
@@ -422,7 +428,7 @@ TEST_F(KeyValueStoreTest, KilledWriterLosesNoFinishedSet) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       close(pipeFds[0]);
-      WriteUntilKilled(StorePath(), run, pipeFds[1]);
+      WriteUntilKilled(StorePath(), GetParam(), run, pipeFds[1]);
     }
     close(pipeFds[1]);
     int first = -1;
@@ -449,6 +455,12 @@ TEST_F(KeyValueStoreTest, KilledWriterLosesNoFinishedSet) {
     EXPECT_TRUE(AsideNames().empty()) << "the store was damaged by the kill in run " << run;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Durability, KeyValueStoreKillTest,
+                         ::testing::Values(KeyValueStore::Durability::PowerCut, KeyValueStore::Durability::ThisRun),
+                         [](const ::testing::TestParamInfo<KeyValueStore::Durability>& run) {
+                           return run.param == KeyValueStore::Durability::PowerCut ? "PowerCut" : "ThisRun";
+                         });
 
 }  // namespace
 }  // namespace tr
