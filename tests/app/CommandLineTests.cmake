@@ -2,12 +2,19 @@
 # clear error with exit 2 (or, for the byte-order mark, a usable script).
 set(okScript ${PROJECT_SOURCE_DIR}/tests/scenarios/scripting_seed.tscript)
 
-# NAME EXIT "WHAT IT MUST SAY" ARGUMENTS...
+# NAME EXIT "WHAT IT MUST SAY" [ALONE FOLDER] ARGUMENTS...
+# ALONE runs the executable from a link in FOLDER, from the build's app folder.
 function(add_command_line_test name expected says)
-  string(REPLACE ";" "|" arguments "${ARGN}")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "ALONE" "")
+  string(REPLACE ";" "|" arguments "${arg_UNPARSED_ARGUMENTS}")
+  set(alone "")
+  if(arg_ALONE)
+    set(alone -DALONE=${arg_ALONE})
+  endif()
   add_test(NAME cli.${name}
     COMMAND ${CMAKE_COMMAND} -DTETHER=$<TARGET_FILE:tether> "-DARGS=${arguments}" -DEXPECTED=${expected}
-      "-DSAYS=${says}" -P ${CMAKE_CURRENT_SOURCE_DIR}/app/ExpectExit.cmake)
+      "-DSAYS=${says}" ${alone} -P ${CMAKE_CURRENT_SOURCE_DIR}/app/ExpectExit.cmake
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:tether>)
   set_tests_properties(cli.${name} PROPERTIES LABELS cli TIMEOUT 180)
 endfunction()
 
@@ -28,3 +35,15 @@ add_command_line_test(trace_over_the_script 2 "refusing to write output over"
   --headless --script ${okScript} --trace ${okScript})
 add_command_line_test(script_with_byte_order_mark 0 ""
   --headless --script ${CMAKE_CURRENT_SOURCE_DIR}/app/byte_order_mark.tscript)
+
+# The window opens through the module beside the executable. Run from a link
+# in a folder of its own (ALONE), with a module in the current folder, a
+# window run says why it cannot open and a headless run never needs it.
+if(TARGET tether_window_module)
+  set(alone ${CMAKE_CURRENT_BINARY_DIR}/tether-alone)
+  add_command_line_test(window_through_its_module 0 "" --script ${okScript})
+  set_tests_properties(cli.window_through_its_module PROPERTIES LABELS "cli;window")
+  add_command_line_test(window_without_its_module 3
+    "cannot open a window: the window module ${alone}/tether-window.so did not load" ALONE ${alone} --script ${okScript})
+  add_command_line_test(headless_without_the_window_module 0 "" ALONE ${alone}-headless --headless --script ${okScript})
+endif()
