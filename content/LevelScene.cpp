@@ -39,6 +39,7 @@ constexpr tr::Color kHoverMarkerColour{0.25f, 0.75f, 1, 1};
 tr::Object* Weather(tr::World& world, tr::Object& camera, const char* name, tr::ParticleKind kind) {
   tr::Object* weather = world.CreateObject(name, &camera);
   weather->AddComponent<tr::ParticleEffect>()->kind = kind;
+  weather->SetLayer(kOffMapLayer);  // the map looks down through the weather at the road
   weather->SetActive(false);  // the level's data switches on its own weather
   return weather;
 }

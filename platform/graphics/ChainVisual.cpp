@@ -11,7 +11,7 @@ TR_REGISTER(ChainVisual, Component) {}
 
 namespace {
 
-constexpr int kSegments = 10;  // around one link's oval
+constexpr int kSegments = 6;  // around one link's oval: a link is a few pixels across at the chase camera
 
 // A point on the oval's centre line, `s` from 0 to 1 round it, and the way out of the oval there.
 void OvalPoint(float s, float radius, float straight, Vec3& point, Vec3& out) {

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/graphics/Camera.h"
 #include "platform/render/FogUniforms.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Shaders.h"
 
 namespace tr {
@@ -70,19 +71,26 @@ bool ParticlePass::Ready() {
   return true;
 }
 
-void ParticlePass::Upload(int count) {
+int ParticlePass::Upload(int count, const Frustum& frustum, float streak) {
   float* out = vertexData_.data();
+  int kept = 0;
   for (int i = 0; i < count; ++i) {
     const Particle& p = particles_[static_cast<size_t>(i)];
+    // The weather's box surrounds the camera, which sees about a quarter of it: a particle
+    // turned away costs the driver four vertices for nothing.
+    float reach = p.size * 1.5f + p.velocity.Length() * streak;
+    if (!frustum.SphereVisible(p.position, reach)) continue;
     for (const auto& corner : kCorners) {
       out[0] = corner[0], out[1] = corner[1];
       out[2] = p.position.x, out[3] = p.position.y, out[4] = p.position.z, out[5] = p.size;
       out[6] = p.velocity.x, out[7] = p.velocity.y, out[8] = p.velocity.z, out[9] = p.alpha;
       out += kFloatsPerVertex;
     }
+    ++kept;
   }
-  auto bytes = static_cast<GLsizeiptr>(static_cast<size_t>(count) * 4 * kFloatsPerVertex * sizeof(float));
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertexData_.data());
+  auto bytes = static_cast<GLsizeiptr>(static_cast<size_t>(kept) * 4 * kFloatsPerVertex * sizeof(float));
+  if (kept > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertexData_.data());
+  return kept;
 }
 
 int ParticlePass::Draw(std::span<const ParticleEffect* const> effects, const Camera& camera, const Mat4& viewProjection,
@@ -102,15 +110,16 @@ int ParticlePass::Draw(std::span<const ParticleEffect* const> effects, const Cam
   glDisable(GL_CULL_FACE);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  Frustum frustum(viewProjection);
   int drawn = 0;
   for (const ParticleEffect* effect : effects) {
     if (!camera.DrawsLayer(effect->gameObject().layer())) continue;
-    int count = effect->Sample(time, particles_);
+    float streak = effect->kind == ParticleKind::Rain ? kRainStreak : 0.0f;
+    int count = Upload(effect->Sample(time, particles_), frustum, streak);
     if (count == 0) continue;
-    Upload(count);
     Color c = effect->ParticleColor();
     glUniform4f(color_, c.r, c.g, c.b, c.a);
-    glUniform1f(streak_, effect->kind == ParticleKind::Rain ? kRainStreak : 0.0f);
+    glUniform1f(streak_, streak);
     glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     drawn += count;

@@ -16,6 +16,7 @@
 namespace tr {
 
 class Camera;
+class Frustum;
 
 class ParticlePass {
  public:
@@ -34,7 +35,8 @@ class ParticlePass {
 
  private:
   bool Ready();
-  void Upload(int count);
+  // Writes the sampled particles the view can show; returns how many.
+  int Upload(int count, const Frustum& frustum, float streak);
 
   GlProgram program_;
   int viewProjection_ = -1, cameraPosition_ = -1, cameraRight_ = -1, cameraUp_ = -1, streak_ = -1, color_ = -1;

@@ -159,6 +159,26 @@ TEST_F(SceneRenderTest, WeatherParticlesShowAroundTheCamera) {
   }
 }
 
+// The weather's box surrounds the camera, which sees about a quarter of it: the
+// particles behind it or out to the sides are never handed to the driver, and those
+// in view still are, whichever way the camera turns.
+TEST_F(SceneRenderTest, WeatherDrawsOnlyTheParticlesInView) {
+  Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 1});
+  camera->clearFlags = CameraClear::SolidColor;
+  camera->backgroundColor = Color::Black();
+  Object* weather = engine_->world().CreateObject("Weather", &camera->gameObject());
+  auto* effect = weather->AddComponent<ParticleEffect>();
+  effect->kind = ParticleKind::Snow;
+  const int alive = effect->ParticleCount();
+  for (Vec3 target : {Vec3{0, 0, 1}, Vec3{1, 0, 0}, Vec3{0, 0, -1}, Vec3{-1, -0.3f, 0}}) {
+    camera->transform().LookAt(target);
+    Capture();
+    int drawn = window_->renderer().stats().particles;
+    EXPECT_GT(drawn, alive / 10) << "looking towards " << target.x << "," << target.y << "," << target.z;
+    EXPECT_LT(drawn, alive / 2) << "looking towards " << target.x << "," << target.y << "," << target.z;
+  }
+}
+
 }  // namespace
 }  // namespace tr::testing
 
