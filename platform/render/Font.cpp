@@ -211,6 +211,12 @@ std::vector<std::string> Font::Candidates(const std::string& preferred) {
   return others;
 }
 
+LoadedFont LoadWidgetFont() {
+  LoadedFont loaded;
+  loaded.ok = loaded.font.LoadFirst(Font::Candidates(), loaded.error);
+  return loaded;
+}
+
 int Font::IndexOf(char32_t codepoint) const {
   auto found = std::lower_bound(codepoints_.begin(), codepoints_.end(), codepoint);
   if (found == codepoints_.end() || *found != codepoint) return -1;

@@ -70,6 +70,17 @@ class Font {
   int fallback_ = -1;
 };
 
+// The widgets' font as a window opens: the first candidate that loads, and why
+// any before it failed. FreeType's work alone, with a FreeType of its own, so
+// it is made on another thread while the window and its GL driver open; only
+// the atlas's upload waits for the GL context.
+struct LoadedFont {
+  Font font;
+  bool ok = false;
+  std::string error;
+};
+LoadedFont LoadWidgetFont();
+
 // Reads one UTF-8 character at `at`, moving past it; malformed bytes read as U+FFFD.
 char32_t NextCodepoint(std::string_view text, size_t& at);
 

@@ -22,11 +22,11 @@ constexpr int kShadowSize = 1024;
 constexpr int kReducedShadowSize = 512;
 }  // namespace
 
-bool Renderer::Init(bool gles, std::string& error, float renderScale) {
+bool Renderer::Init(bool gles, std::string& error, float renderScale, LoadedFont font) {
   renderScale_ = ChooseRenderScale(renderScale, IsSoftwareRenderer());
   if (!scene_.Init(gles, renderScale_ < 1 ? kReducedShadowSize : kShadowSize, error)) return false;
   held_.Init(gles);
-  return ui_.Init(gles, error);
+  return ui_.Init(gles, error, std::move(font));
 }
 
 void Renderer::Draw(World& world, Vec2 screenSize, const FrameTimes& times, std::span<const ToastView> toasts) {

@@ -30,8 +30,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // `renderScale`: the share of each side the 3-D view is drawn at (0: chosen by the renderer,
-  // see ChooseRenderScale).
-  bool Init(bool gles, std::string& error, float renderScale = 0);
+  // see ChooseRenderScale); `font` the widgets' font, loaded while the window opened.
+  bool Init(bool gles, std::string& error, float renderScale, LoadedFont font);
   float renderScale() const { return renderScale_; }
   // The 3-D programs are built when a frame first needs them; this builds every one now
   // (false with `error` when the driver refuses one).

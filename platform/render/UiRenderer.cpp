@@ -50,15 +50,15 @@ TextStyle StyleOf(const Text& text, float scale) {
 
 }  // namespace
 
-bool UiRenderer::Init(bool gles, std::string& error) {
+bool UiRenderer::Init(bool gles, std::string& error, LoadedFont font) {
   if (!batch_.Init(gles, error)) return false;
-  std::string fontError;
   // A damaged default font falls back to any other installed one, never to a crash.
-  if (font_.LoadFirst(Font::Candidates(), fontError)) {
+  if (font.ok) {
+    font_ = std::move(font.font);
     fontTexture_ = Textures::UploadAlpha(font_.atlasWidth(), font_.atlasHeight(), font_.atlas().data());
-    if (!fontError.empty()) Log::Warn("font: " + fontError + "; using another installed font");
+    if (!font.error.empty()) Log::Warn("font: " + font.error + "; using another installed font");
   } else {
-    Log::Error("font: " + fontError + "; texts are not drawn (reinstall fonts-dejavu-core)");
+    Log::Error("font: " + font.error + "; texts are not drawn (reinstall fonts-dejavu-core)");
   }
   return true;
 }

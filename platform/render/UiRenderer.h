@@ -36,7 +36,7 @@ class UiRenderer {
  public:
   explicit UiRenderer(SceneRenderer& scene) : scene_(scene), layout_(font_) {}
 
-  bool Init(bool gles, std::string& error);
+  bool Init(bool gles, std::string& error, LoadedFont font);
   // `time` (unscaled seconds) blinks the caret.
   void Draw(const World& world, Vec2 screenSize, float time, std::span<const ToastView> toasts);
   int drawCalls() const { return batch_.drawCalls(); }

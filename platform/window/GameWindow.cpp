@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,11 +23,14 @@ float Smoothed(float t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowConfig& config, std::string& error, bool& noDisplay) {
+  // Rasterising the font's atlas is a good part of opening the window and needs no GL:
+  // it runs beside SDL's start and the GL driver's loading, and is handed over below.
+  std::future<LoadedFont> font = std::async(std::launch::async, &LoadWidgetFont);
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(config, error, noDisplay);
   if (!window) return nullptr;
   std::unique_ptr<GameWindow> game(new GameWindow());
   game->window_ = std::move(window);
-  if (!game->renderer_.Init(game->window_->gles(), error, config.renderScale)) return nullptr;
+  if (!game->renderer_.Init(game->window_->gles(), error, config.renderScale, font.get())) return nullptr;
   return game;
 }
 
