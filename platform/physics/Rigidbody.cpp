@@ -212,7 +212,7 @@ void Rigidbody::ApplyFlags() {
   else b.forceActivationState(isKinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
-void Rigidbody::ReadTransform(bool teleport) {
+void Rigidbody::ReadTransform(bool teleport, bool refreshBounds) {
   Vec3 p = transform().position();
   Quat q = transform().rotation();
   impl_->lastLocalPosition = transform().localPosition();
@@ -223,7 +223,7 @@ void Rigidbody::ReadTransform(bool teleport) {
   btRigidBody& b = *impl_->body;
   b.setWorldTransform(pose);
   if (teleport) b.setInterpolationWorldTransform(pose);
-  if (b.isInWorld()) NativeWorld(*world_).updateSingleAabb(&b);
+  if (refreshBounds && b.isInWorld()) NativeWorld(*world_).updateSingleAabb(&b);
   if (!isKinematic_ && !frozen_) b.activate(true);
 }
 
