@@ -175,7 +175,8 @@ void Rigidbody::EnableSweepsForThinShapes() {
 // from half the distance Bullet would. A link swinging in the air (a chain
 // hanging between two bumpers) moves fast across the ground without being
 // near it: the sweep runs only when a ray along twice the step's motion, and
-// the body's half thickness beyond, meets still scenery it collides with.
+// the body's half thickness beyond, meets scenery it collides with (still, or
+// moved by the game, as a train).
 void Rigidbody::GuardAgainstTunnelling(float dt, Vec3 gravity) {
   if (!impl_->body || isKinematic_ || frozen_ || impl_->sweepFrom <= 0) return;
   btRigidBody& b = *impl_->body;
@@ -190,14 +191,14 @@ void Rigidbody::GuardAgainstTunnelling(float dt, Vec3 gravity) {
 
 namespace {
 
-// Solid still scenery that the body's layer collides with.
+// Solid scenery, still or moved by the game (a train), that the body's layer collides with.
 struct SceneryRay : btCollisionWorld::ClosestRayResultCallback {
   SceneryRay(const btVector3& from, const btVector3& to, const LayerMatrix& layers, int layer)
       : ClosestRayResultCallback(from, to), layers(layers), layer(layer) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const native::CollisionRecord* record = native::RecordOf(object);
-    return record && object->isStaticObject() && object->hasContactResponse() && !layers.Ignores(layer, record->layer);
+    return record && object->isStaticOrKinematicObject() && object->hasContactResponse() && !layers.Ignores(layer, record->layer);
   }
   const LayerMatrix& layers;
   int layer;

@@ -94,7 +94,7 @@ class Rigidbody : public Component {
   bool Usable(const char* what) const;
   void ApplyFlags();
   void EnableSweepsForThinShapes();
-  bool SceneryWithin(Vec3 motion) const;  // still scenery along the motion, or its thickness past it
+  bool SceneryWithin(Vec3 motion) const;  // solid scenery along the motion, or its thickness past it
   void ReadTransform(bool teleport, bool refreshBounds = true);
   void TeleportTo(Vec3 worldPosition, Quat worldRotation, bool refreshBounds);
   void WriteTransform();
