@@ -128,7 +128,7 @@ void ChainKeeper::Place(const std::vector<Piece>& run, const std::vector<Vec3>& 
     Vec3 moved = centre - body.position();
     Vec3 velocity = body.velocity() + Capped(moved / dt, kMostCorrection);
     Vec3 spin = body.angularVelocity();
-    body.Teleport(centre, turn);
+    body.TeleportBetweenSteps(centre, turn);
     body.SetVelocity(velocity);
     body.SetAngularVelocity(spin);
   }

@@ -172,16 +172,48 @@ void Rigidbody::EnableSweepsForThinShapes() {
 // carry a body through it: a link dragged along the road at speed moves
 // parallel to the triangles and needs no sweep. The step's own change of
 // velocity is not known yet, so the guard takes gravity's share and sweeps
-// from half the distance Bullet would.
+// from half the distance Bullet would. A link swinging in the air (a chain
+// hanging between two bumpers) moves fast across the ground without being
+// near it: the sweep runs only when a ray along twice the step's motion, and
+// the body's half thickness beyond, meets scenery it collides with (still, or
+// moved by the game, as a train).
 void Rigidbody::GuardAgainstTunnelling(float dt, Vec3 gravity) {
   if (!impl_->body || isKinematic_ || frozen_ || impl_->sweepFrom <= 0) return;
   btRigidBody& b = *impl_->body;
   float g = gravity.Length();
   Vec3 up = g > 0 ? gravity * (-1.0f / g) : Vec3{0, 1, 0};
-  float across = std::fabs(Dot(native::ToPoint(b.getLinearVelocity()), up)) * dt + g * dt * dt;
-  bool sweep = across * 2 > impl_->sweepFrom;
+  Vec3 velocity = native::ToPoint(b.getLinearVelocity());
+  float across = std::fabs(Dot(velocity, up)) * dt + g * dt * dt;
+  bool sweep = across * 2 > impl_->sweepFrom && SceneryWithin((velocity + gravity * dt) * (2 * dt));
   b.setCcdMotionThreshold(sweep ? impl_->sweepFrom : 0);
   sweeping_ = sweep;
+}
+
+namespace {
+
+// Solid scenery, still or moved by the game (a train), that the body's layer collides with.
+struct SceneryRay : btCollisionWorld::ClosestRayResultCallback {
+  SceneryRay(const btVector3& from, const btVector3& to, const LayerMatrix& layers, int layer)
+      : ClosestRayResultCallback(from, to), layers(layers), layer(layer) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const native::CollisionRecord* record = native::RecordOf(object);
+    return record && object->isStaticOrKinematicObject() && object->hasContactResponse() && !layers.Ignores(layer, record->layer);
+  }
+  const LayerMatrix& layers;
+  int layer;
+};
+
+}  // namespace
+
+bool Rigidbody::SceneryWithin(Vec3 motion) const {
+  float length = motion.Length();
+  if (!(length > 0)) return false;
+  Vec3 from = native::ToPoint(impl_->body->getWorldTransform().getOrigin());
+  Vec3 to = from + motion * ((length + impl_->sweepFrom) / length);
+  SceneryRay ray(native::Point(from), native::Point(to), world_->layers(), impl_->record.layer);
+  NativeWorld(*world_).rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+  return ray.hasHit();
 }
 
 // Flags, mass and filter groups; the body is (re)added to the world.
@@ -212,7 +244,7 @@ void Rigidbody::ApplyFlags() {
   else b.forceActivationState(isKinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }
 
-void Rigidbody::ReadTransform(bool teleport) {
+void Rigidbody::ReadTransform(bool teleport, bool refreshBounds) {
   Vec3 p = transform().position();
   Quat q = transform().rotation();
   impl_->lastLocalPosition = transform().localPosition();
@@ -223,7 +255,7 @@ void Rigidbody::ReadTransform(bool teleport) {
   btRigidBody& b = *impl_->body;
   b.setWorldTransform(pose);
   if (teleport) b.setInterpolationWorldTransform(pose);
-  if (b.isInWorld()) NativeWorld(*world_).updateSingleAabb(&b);
+  if (refreshBounds && b.isInWorld()) NativeWorld(*world_).updateSingleAabb(&b);
   if (!isKinematic_ && !frozen_) b.activate(true);
 }
 

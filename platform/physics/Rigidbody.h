@@ -61,6 +61,10 @@ class Rigidbody : public Component {
 
   // Puts the body on a pose at rest: velocities zero, pending forces dropped.
   void Teleport(Vec3 worldPosition, Quat worldRotation);
+  // As Teleport, for a body placed after every step (a chain's links): its
+  // bounds are left to the next step, which refreshes every moving body's
+  // before it looks for contacts, instead of being refreshed twice.
+  void TeleportBetweenSteps(Vec3 worldPosition, Quat worldRotation);
   bool IsSleeping() const;
   void WakeUp();
   // Fell below the world's floor: frozen until teleported.
@@ -90,7 +94,9 @@ class Rigidbody : public Component {
   bool Usable(const char* what) const;
   void ApplyFlags();
   void EnableSweepsForThinShapes();
-  void ReadTransform(bool teleport);
+  bool SceneryWithin(Vec3 motion) const;  // solid scenery along the motion, or its thickness past it
+  void ReadTransform(bool teleport, bool refreshBounds = true);
+  void TeleportTo(Vec3 worldPosition, Quat worldRotation, bool refreshBounds);
   void WriteTransform();
   void Freeze();
 

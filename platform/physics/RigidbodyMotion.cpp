@@ -182,7 +182,13 @@ void Rigidbody::AddExplosionForce(float force, Vec3 centre, float radius, float 
   AddForceAtPosition(direction * magnitude, p, mode);
 }
 
-void Rigidbody::Teleport(Vec3 worldPosition, Quat worldRotation) {
+void Rigidbody::Teleport(Vec3 worldPosition, Quat worldRotation) { TeleportTo(worldPosition, worldRotation, true); }
+
+void Rigidbody::TeleportBetweenSteps(Vec3 worldPosition, Quat worldRotation) {
+  TeleportTo(worldPosition, worldRotation, false);
+}
+
+void Rigidbody::TeleportTo(Vec3 worldPosition, Quat worldRotation, bool refreshBounds) {
   if (!Finite(worldPosition, "teleport position of", &gameObject()) ||
       !Finite(worldRotation, "teleport rotation of", &gameObject()))
     return;
@@ -196,7 +202,7 @@ void Rigidbody::Teleport(Vec3 worldPosition, Quat worldRotation) {
   b.setAngularVelocity(btVector3(0, 0, 0));
   b.setInterpolationLinearVelocity(btVector3(0, 0, 0));
   b.setInterpolationAngularVelocity(btVector3(0, 0, 0));
-  ReadTransform(true);
+  ReadTransform(true, refreshBounds || isKinematic_);
   writtenVersion_ = transform().WorldVersion();
   b.forceActivationState(isKinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
 }

@@ -70,4 +70,26 @@ TEST(TunnelGuardSlideTest, ALinkSlidingAlongTheGroundAtSpeedNeedsNoSweep) {
   EXPECT_GT(link->velocity().z, 30.0f) << "it kept sliding";
 }
 
+// A link swinging high above the ground (a chain hanging between two bumpers)
+// moves fast across it without being near it: no sweep until the ground is
+// within reach of a step, and then it still stops on top.
+TEST(TunnelGuardAirTest, ALinkFallingFarAboveTheGroundSweepsOnlyNearIt) {
+  physics_test::Scene scene;
+  Road(scene);
+  tr::Rigidbody* link = scene.Box("Link", {0, 12, 0}, kLinkSize, 2);
+  link->SetVelocity({0, -3, 20});
+  int farSweeps = 0;
+  bool swept = false;
+  for (int step = 0; step < 150; ++step) {
+    scene.Steps(1);
+    bool far = link->gameObject().transform.position().y > 3;
+    farSweeps += far && link->sweeping();
+    swept = swept || link->sweeping();
+    ASSERT_FALSE(Through(*link)) << "through the ground at step " << step;
+  }
+  EXPECT_EQ(farSweeps, 0);
+  EXPECT_TRUE(swept) << "it came down fast enough to need the sweep near the ground";
+  EXPECT_GT(link->gameObject().transform.position().y, 0.0f);
+}
+
 }  // namespace
