@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 
 #include <climits>
+#include <cstdint>
 
 #include "platform/core/Asset.h"
 
@@ -19,6 +20,23 @@ bool IsPngOrJpeg(std::string_view bytes) {
   return bytes.substr(0, kPng.size()) == kPng || bytes.substr(0, kJpeg.size()) == kJpeg;
 }
 
+// The decoder sizes its buffer for a PNG chunk from the length the chunk
+// claims before reading it: a few hundred bytes claiming gigabytes made it
+// ask for 2 GB. Every chunk up to IEND must lie inside the bytes received.
+bool PngChunksFit(std::string_view bytes) {
+  std::size_t at = 8;  // past the signature
+  // Once a chunk's length and type can be read, the decoder trusts them.
+  while (bytes.size() - at >= 8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    std::uint32_t length = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    std::size_t left = bytes.size() - at;
+    if (left < 12 || length > left - 12) return false;
+    if (std::string_view(bytes.data() + at + 4, 4) == "IEND") return true;
+    at += 12 + length;
+  }
+  return true;  // cut short before a chunk's header: the decoder fails it on its own
+}
+
 }  // namespace
 
 bool DecodePicture(std::string_view bytes, Sprite& out, std::string& error) {
@@ -28,6 +46,10 @@ bool DecodePicture(std::string_view bytes, Sprite& out, std::string& error) {
   }
   if (!IsPngOrJpeg(bytes)) {
     error = "not a PNG or JPEG picture";
+    return false;
+  }
+  if (bytes[0] == '\x89' && !PngChunksFit(bytes)) {
+    error = "picture does not decode: a chunk runs past the end of the data";
     return false;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());

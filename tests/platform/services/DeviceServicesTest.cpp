@@ -46,6 +46,28 @@ TEST(PictureDecoderTest, DecodesAPictureAndRefusesOversizedOrBrokenOnes) {
   EXPECT_TRUE(untouched.pixels.empty());
 }
 
+// Found by the picture fuzzer: an 8x4 PNG followed by bytes whose chunk length
+// reads as 2.3 GB made the decoder grow its buffer to 2 GB before reading a byte.
+// A chunk claiming more than the data holds is refused; a picture whose chunks
+// all fit still decodes, whatever follows its end.
+TEST(PictureDecoderTest, RefusesAPngWhoseChunkClaimsMoreThanTheDataHolds) {
+  const std::string picture = Fixture("picture.png");
+  const size_t iend = picture.rfind("IEND") - 4;
+  Sprite untouched("other");
+  std::string error;
+  std::string overlong = picture.substr(0, iend) + std::string("\x89PNG", 4) + "IDAT" + std::string(40, '\0');
+  // The second: the chunk's length and type are all that is left of the data.
+  std::string headerOnly = picture.substr(0, iend) + std::string("AT\x78\x9cIDAT\xae", 9);
+  for (const std::string& bytes : {overlong, headerOnly}) {
+    EXPECT_FALSE(DecodePicture(bytes, untouched, error));
+    EXPECT_NE(error.find("past the end"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(untouched.pixels.empty());
+  Sprite decoded("trailing");
+  EXPECT_TRUE(DecodePicture(picture + std::string("\x89PNG", 4), decoded, error)) << error;
+  EXPECT_EQ(decoded.width, 8);
+}
+
 // Found by the picture fuzzer: a PNM header crashed the decoder. Only PNG and
 // JPEG, what advert servers send, reach it; every other format is refused.
 TEST(PictureDecoderTest, RefusesFormatsOtherThanPngAndJpeg) {
