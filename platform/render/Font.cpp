@@ -213,7 +213,7 @@ std::vector<std::string> Font::Candidates(const std::string& preferred) {
 
 LoadedFont LoadWidgetFont() {
   LoadedFont loaded;
-  loaded.ok = loaded.font.LoadFirst(Font::Candidates(), loaded.error);
+  loaded.font.LoadFirst(Font::Candidates(), loaded.error);
   return loaded;
 }
 

@@ -75,9 +75,8 @@ class Font {
 // it is made on another thread while the window and its GL driver open; only
 // the atlas's upload waits for the GL context.
 struct LoadedFont {
-  Font font;
-  bool ok = false;
-  std::string error;
+  Font font;          // loaded() when one of the candidates was
+  std::string error;  // why those before it (or all) failed
 };
 LoadedFont LoadWidgetFont();
 

@@ -53,7 +53,7 @@ TextStyle StyleOf(const Text& text, float scale) {
 bool UiRenderer::Init(bool gles, std::string& error, LoadedFont font) {
   if (!batch_.Init(gles, error)) return false;
   // A damaged default font falls back to any other installed one, never to a crash.
-  if (font.ok) {
+  if (font.font.loaded()) {
     font_ = std::move(font.font);
     fontTexture_ = Textures::UploadAlpha(font_.atlasWidth(), font_.atlasHeight(), font_.atlas().data());
     if (!font.error.empty()) Log::Warn("font: " + font.error + "; using another installed font");

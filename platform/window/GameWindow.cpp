@@ -90,13 +90,9 @@ bool GameWindow::SaveDrawnFrame(const std::string& path) {
   return saved;
 }
 
-bool GameWindow::Screenshot(World& world, const std::string& path) {
-  Render(world);
-  return SaveDrawnFrame(path);
-}
-
 bool GameWindow::SaveScreen(World& world, const std::string& path) {
-  if (!Screenshot(world, path)) return false;
+  Render(world);
+  if (!SaveDrawnFrame(path)) return false;
   Present();
   return true;
 }

@@ -39,9 +39,7 @@ class GameWindow : public ScreenCapture {
   // Draws the outgoing scene once more, shows it and keeps it: the next
   // frames lay it, fading out, over the scene that replaces it.
   void HoldAcrossSceneChange(World& outgoing);
-  // Draws the world now and saves that frame as a PNG.
-  bool Screenshot(World& world, const std::string& path);
-  // Screenshot, then shows that frame.
+  // Draws the world now, saves that frame as a PNG and shows it.
   bool SaveScreen(World& world, const std::string& path) override;
   // Saves the frame last drawn (call between Render and Present).
   bool SaveDrawnFrame(const std::string& path);
