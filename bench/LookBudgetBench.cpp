@@ -86,13 +86,18 @@ bool LevelFrames() {
   game.EnterLevel(kLevel);
   long mallocs = bench::AllocationCount();
   double main0 = Seconds(CLOCK_THREAD_CPUTIME_ID), process0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+  double wall0 = Seconds(CLOCK_MONOTONIC);
   for (int i = 0; i < kMeasuredFrames; ++i) game.Frame();
+  double wallMs = (Seconds(CLOCK_MONOTONIC) - wall0) * 1000 / kMeasuredFrames;
   double mainMs = (Seconds(CLOCK_THREAD_CPUTIME_ID) - main0) * 1000 / kMeasuredFrames;
   double processMs = (Seconds(CLOCK_PROCESS_CPUTIME_ID) - process0) * 1000 / kMeasuredFrames;
   double allocs = static_cast<double>(bench::AllocationCount() - mallocs) / kMeasuredFrames;
   bool ok = Line("level frame, main thread CPU", mainMs, kMainBudgetMs, "ms");
   ok = Line("level frame, whole process CPU", processMs, kProcessBudgetMs, "ms") && ok;
   ok = Line("level frame, heap allocations (all threads)", allocs, 0, "") && ok;
+  // Not a budget: what a player sees, so that fewer rasteriser threads never
+  // buy the process's CPU with the frame rate.
+  std::printf("  (a frame every %.2f ms on the wall clock: %.0f frames a second)\n", wallMs, 1000 / wallMs);
   tr::Renderer& renderer = game.window->renderer();
   std::printf("  (%d scene and %d widget draw calls, %d triangles)\n", renderer.stats().drawCalls,
               renderer.uiDrawCalls(), renderer.stats().triangles);

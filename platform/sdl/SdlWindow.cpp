@@ -96,7 +96,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
   }
   if (!window->CreateContext(config.preferGles, error)) return nullptr;
   if (SDL_GL_SetSwapInterval(config.vsync ? 1 : 0) != 0 && config.vsync) {
-    Log::Info("the display does not offer vsync; frames are paced by the renderer");
+    window->needsPacing_ = true;
+    Log::Info("the display does not offer vsync; frames are held to its rate by the game");
   }
   return window;
 }
@@ -140,6 +141,12 @@ Vec2 SdlWindow::WindowSize() const {
 }
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+double SdlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+  return mode.refresh_rate;
+}
 
 void SdlWindow::MakeCurrent() {
   if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);

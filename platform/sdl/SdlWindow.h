@@ -40,6 +40,11 @@ class SdlWindow {
   void MakeCurrent();
   void ToggleFullscreen();
   bool gles() const { return gles_; }
+  // True when vsync was asked for and the display does not offer it, so
+  // nothing holds frames to the screen's rate unless the game does.
+  bool needsPacing() const { return needsPacing_; }
+  // The screen's frames a second, 60 when it does not say.
+  double RefreshRate() const;
   std::uint32_t id() const;
   const std::string& glDescription() const { return description_; }
 
@@ -50,6 +55,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool gles_ = false;
+  bool needsPacing_ = false;
   std::string description_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "platform/core/Log.h"
@@ -11,6 +12,7 @@
 #include "platform/script/ScriptSession.h"
 #include "platform/services/AppForeground.h"
 #include "platform/services/Services.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/WindowApp.h"
 
@@ -66,6 +68,8 @@ int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options
   engine.scenes().LoadSceneNow(scenes.front().name);
   bool screenshot = options.screenshotPath.has_value();
   FrameClock clock;
+  std::optional<FramePacer> pacer;
+  if (!screenshot && window.window().needsPacing()) pacer.emplace(window.window().RefreshRate());
   AppForeground foreground;
   int code = 0;
   for (;;) {
@@ -81,6 +85,7 @@ int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options
       break;
     }
     window.Present();
+    if (pacer) pacer->EndFrame();
   }
   Trace::Shared().frameSource = nullptr;
   Trace::Shared().timeSource = nullptr;
