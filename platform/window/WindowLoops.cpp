@@ -21,6 +21,9 @@ namespace tr {
 namespace {
 
 constexpr double kScreenshotStep = 1.0 / 60;
+// In the background the game is paused and its picture barely moves, and a
+// minimised window's swap may not wait for the screen even with vsync.
+constexpr double kBackgroundRate = 30;
 
 class FrameClock {
  public:
@@ -70,6 +73,7 @@ int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options
   FrameClock clock;
   std::optional<FramePacer> pacer;
   if (!screenshot && window.window().needsPacing()) pacer.emplace(window.window().RefreshRate());
+  FramePacer background(kBackgroundRate);
   AppForeground foreground;
   int code = 0;
   for (;;) {
@@ -85,7 +89,11 @@ int RunPlayLoop(GameWindow& window, Engine& engine, const WindowOptions& options
       break;
     }
     window.Present();
-    if (pacer) pacer->EndFrame();
+    if (!screenshot && foreground.paused()) {
+      background.EndFrame();
+    } else if (pacer) {
+      pacer->EndFrame();
+    }
   }
   Trace::Shared().frameSource = nullptr;
   Trace::Shared().timeSource = nullptr;
