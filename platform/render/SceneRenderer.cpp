@@ -173,7 +173,7 @@ bool SceneRenderer::DrawsSky(const Camera& camera) {
   return camera.clearFlags == CameraClear::Skybox && sky && sky->sky;
 }
 
-void SceneRenderer::BeginMeshPass(const Mat4& viewProjection, Vec3 eye) {
+void SceneRenderer::BeginMeshPass(const Mat4& viewProjection, Vec3 eye, bool fogged) {
   pass_.viewProjection = viewProjection;
   pass_.eye = eye;
   const Light* sun = Light::Sun();
@@ -181,7 +181,7 @@ void SceneRenderer::BeginMeshPass(const Mat4& viewProjection, Vec3 eye) {
   Color sunColor = sun ? sun->color : Color::Black();
   float intensity = sun ? sun->intensity : 0.0f;
   pass_.sunColor = {sunColor.r * intensity, sunColor.g * intensity, sunColor.b * intensity};
-  pass_.fogMode = CurrentFogMode();
+  pass_.fogMode = fogged ? CurrentFogMode() : 0;
   pass_.prepared = 0;
   current_ = -1;
   glActiveTexture(GL_TEXTURE0);
@@ -212,7 +212,8 @@ const MeshUniforms* SceneRenderer::UseMeshProgram(bool textured) {
 }
 
 void SceneRenderer::DrawItems(const Camera& camera, const Mat4& viewProjection, Vec3 eye) {
-  BeginMeshPass(viewProjection, eye);
+  // A map looks straight down from high above: distance fog would wash the whole course out.
+  BeginMeshPass(viewProjection, eye, !camera.orthographic);
   Frustum frustum(viewProjection);
   opaque_.clear();
   transparent_.clear();

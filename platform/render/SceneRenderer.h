@@ -84,7 +84,7 @@ class SceneRenderer {
   void AddItem(const Component& renderer);
   void Clear(const Camera& camera);
   static bool DrawsSky(const Camera& camera);
-  void BeginMeshPass(const Mat4& viewProjection, Vec3 eye);
+  void BeginMeshPass(const Mat4& viewProjection, Vec3 eye, bool fogged);
   const MeshUniforms* UseMeshProgram(bool textured);
   void DrawItems(const Camera& camera, const Mat4& viewProjection, Vec3 eye);
   // The sun's shadow map for what this camera looks at (cleared for minimap panels).
