@@ -32,7 +32,10 @@ constexpr std::array<tr::Color, 5> kThemeTints{{
     {0.80f, 0.45f, 0.35f, 1}, {0.60f, 0.50f, 0.80f, 1},
 }};
 constexpr int kLevelsPerTheme = 7;
-constexpr tr::Vec2 kLevelImageSize{400, 260};
+// Narrower than the strip's step, so the turn arrows stand in the gaps
+// beside the level in view rather than over the next one's picture.
+constexpr tr::Vec2 kLevelImageSize{320, 208};
+constexpr float kArrowX = 225;
 
 // Image i shows level i + 1: its first child is the number, its second the lock marker.
 tr::Image* BuildLevelImage(tr::World& world, tr::Object& strip, LevelSelection& page, int index, float spacing) {
@@ -47,10 +50,10 @@ tr::Image* BuildLevelImage(tr::World& world, tr::Object& strip, LevelSelection& 
   image->type = tr::ImageType::Filled;
   image->fillMethod = tr::FillMethod::Horizontal;
   levelui::Label(world, image->gameObject(), "Number", "LEVEL " + std::to_string(level),
-                 At({0.5f, 0}, {0, 36}, {360, 56}), 34);
+                 At({0.5f, 0}, {0, 30}, {300, 48}), 30);
   tr::Image* lock = levelui::Panel(world, image->gameObject(), "Lock", levelui::Fill(), {0, 0, 0, 0.55f});
   lock->raycastTarget = false;
-  tr::Image* padlock = levelui::Panel(world, lock->gameObject(), "Padlock", At({0.5f, 0.5f}, {0, 20}, {110, 110}),
+  tr::Image* padlock = levelui::Panel(world, lock->gameObject(), "Padlock", At({0.5f, 0.5f}, {0, 16}, {90, 90}),
                                       {1, 1, 1, 0.95f});
   padlock->sprite = PictureOf(UiPicture::Lock);
   padlock->raycastTarget = false;
@@ -77,8 +80,8 @@ tr::Object* Arrow(tr::World& world, tr::Object& page, LevelSelection& levels, co
 }
 
 void BuildTurnObjects(tr::World& world, tr::Object& page, LevelSelection& levels) {
-  levels.nextBtn = Arrow(world, page, levels, "NextLevel", ">", 300, "NextClick");
-  levels.previousBtn = Arrow(world, page, levels, "PreviousLevel", "<", -300, "PreviousClick");
+  levels.nextBtn = Arrow(world, page, levels, "NextLevel", ">", kArrowX, "NextClick");
+  levels.previousBtn = Arrow(world, page, levels, "PreviousLevel", "<", -kArrowX, "PreviousClick");
   levels.levelNumberText =
       &levelui::Label(world, page, "LevelNumberText", "PICK A LEVEL", At({0.5f, 0.5f}, {0, 190}, {500, 50}), 32)
            ->gameObject();
@@ -90,7 +93,7 @@ void BuildTurnObjects(tr::World& world, tr::Object& page, LevelSelection& levels
       &levelui::Label(world, page, "OutOfLevelsText", "NEW LEVELS ARE ON THEIR WAY",
                       At({0.5f, 0}, {0, 130}, {600, 36}), 20, {1, 1, 1, 0.7f})
            ->gameObject();
-  tr::Image* star = levelui::Panel(world, page, "Star", At({0.5f, 0.5f}, {230, 150}, {60, 60}), levelui::kAccent);
+  tr::Image* star = levelui::Panel(world, page, "Star", At({0.5f, 0.5f}, {185, 120}, {56, 56}), levelui::kAccent);
   star->sprite = PictureOf(UiPicture::Star);
   star->raycastTarget = false;
   levels.star = &star->gameObject();
