@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/physics/ChainKeeper.h"
 #include "platform/physics/Joint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -77,6 +78,20 @@ void LevelDashboard::FindJoints() {
   }
 }
 
+float LevelDashboard::StretchShare(float span, float calm, float parts) {
+  if (!(parts - calm > 0.1f)) return 0;
+  return std::clamp((span - calm) / (parts - calm), 0.0f, 1.0f);
+}
+
+float LevelDashboard::Stretch() {
+  GameManager* level = GameManager::_instance;
+  const auto* keeper = level && level->chain ? level->chain->GetComponent<tr::ChainKeeper>() : nullptr;
+  if (!keeper || keeper->IsDestroyed() || !keeper->leftAnchor || !keeper->rightAnchor) return 0;
+  if (!sawChain_) calmSpan_ = keeper->span();
+  sawChain_ = true;
+  return StretchShare(keeper->span(), calmSpan_, keeper->length() + keeper->settings.slack);
+}
+
 float LevelDashboard::LinkTension() const {
   float most = 0;
   for (const tr::Joint* joint : joints_) {
@@ -92,7 +107,7 @@ void LevelDashboard::ShowTension(float time) {
   if (!onChain) return;
   // A link that gives way loses its joint: the list is gathered afresh every frame.
   FindJoints();
-  float share = LinkTension();
+  float share = std::max(LinkTension(), Stretch());
   tr::Color colour = TensionColour(share, warnTension, alarmTension, time);
   if (chainBar) {
     chainBar->SetFillAmount(share);

@@ -1,8 +1,16 @@
 #pragma once
 // The driving dashboard of the play screen: the player's speed on a dial
-// with the gear beside it, the chain's tension as a bar that turns amber and
+// with the gear beside it, the chain's strain as a bar that turns amber and
 // then flashes red before a link gives way (chain mode only), and the metres
-// left to the finish along the course. Texts are rewritten only when the
+// left to the finish along the course.
+//
+// A link carries next to nothing until the chain is pulled straight, and from
+// there it parts within its last half metre: a bar of link loads alone would
+// sit empty and then fill in a fraction of a second, with no time left to
+// react. So the bar fills with the gap between the cars from where they
+// started to where the chain parts, and with the most loaded link's share of
+// its break force where that is more (a jerk), so a player falling back sees
+// it coming metres before. Texts are rewritten only when the
 // shown number changes, so a steady frame allocates nothing.
 #include <vector>
 
@@ -25,15 +33,18 @@ class LevelDashboard : public tr::Component {
   tr::Image* speedDial = nullptr;    // a radial fill: the share of the dial's top speed
   tr::Text* gearText = nullptr;
   tr::Object* chainPanel = nullptr;  // shown in chain mode only
-  tr::Image* chainBar = nullptr;     // a horizontal fill: the most loaded link's share of its break force
+  tr::Image* chainBar = nullptr;     // a horizontal fill: the chain's strain, 1 where it parts
   tr::Text* chainLabel = nullptr;
   tr::Text* distanceText = nullptr;
   float dialTopSpeed = 220;  // km/h at a full dial
-  float warnTension = 0.6f;  // share of the break force: amber from here
+  float warnTension = 0.6f;  // share of the strain: amber from here
   float alarmTension = 0.85f;  // red and flashing from here
 
   // The tension shown for a share of the break force (for tests of the colours).
   static tr::Color TensionColour(float share, float warn, float alarm, float time);
+  // How far the gap between the chain's anchors has come from `calm` (where
+  // the cars started) to `parts` (where the chain gives way): 0 to 1.
+  static float StretchShare(float span, float calm, float parts);
 
   void Update() override;
 
@@ -44,7 +55,10 @@ class LevelDashboard : public tr::Component {
   float FinishAlong(const tr::CoursePath& path, tr::Vec3 goal);
   void FindJoints();
   float LinkTension() const;
+  float Stretch();
   std::vector<tr::Joint*> joints_;
+  bool sawChain_ = false;
+  float calmSpan_ = 0;  // the anchors' gap when the dashboard first saw the chain
   int shownSpeed_ = -1, shownGear_ = -100, shownDistance_ = -1;
   tr::Object* finish_ = nullptr;
   // The finish stands still: where it lies along the course is found once,

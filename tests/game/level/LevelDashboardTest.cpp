@@ -1,4 +1,4 @@
-// The chain's tension bar warns before a link gives way: calm green under
+// The chain's strain bar warns before a link gives way: calm green under
 // the warning share, amber up to the alarm, then a red flash.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,22 @@ TEST(LevelDashboardTest, TensionTurnsAmberThenFlashesRed) {
     tr::Color colour = LevelDashboard::TensionColour(c.share, 0.6f, 0.85f, c.time);
     EXPECT_NEAR(colour.r, c.red, 0.01f) << c.share << " at " << c.time;
     EXPECT_NEAR(colour.g, c.green, 0.01f) << c.share << " at " << c.time;
+  }
+}
+
+// The bar fills with the gap from where the cars started to where the chain
+// parts; closer than the start is calm, and a chain with no room to stretch
+// (a degenerate rig) never shows a strain it cannot measure.
+TEST(LevelDashboardTest, StrainFillsWithTheGapFromTheStartToWhereTheChainParts) {
+  struct Case {
+    float span, calm, parts, share;
+  };
+  const Case cases[] = {{6.0f, 6.0f, 8.5f, 0.0f}, {4.0f, 6.0f, 8.5f, 0.0f},  {7.25f, 6.0f, 8.5f, 0.5f},
+                        {8.5f, 6.0f, 8.5f, 1.0f}, {9.5f, 6.0f, 8.5f, 1.0f},  {7.0f, 8.5f, 8.5f, 0.0f},
+                        {9.0f, 9.0f, 8.5f, 0.0f}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(LevelDashboard::StretchShare(c.span, c.calm, c.parts), c.share, 1e-5f)
+        << c.span << " m between anchors that started " << c.calm << " m apart, parting at " << c.parts;
   }
 }
 
