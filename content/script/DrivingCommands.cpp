@@ -54,6 +54,9 @@ void Feed(DrivingState& state, const World& world) {
   if (state.autopilot) {
     Autopilot* pilot = player->gameObject().GetComponent<Autopilot>();
     if (!pilot || !pilot->on()) StartPilot(*player, world);
+    // The keyboard keeps the last controls written to it: a brake held before
+    // the autopilot took over would go on braking under it.
+    if (Input* input = Input::Current(); input && !state.held.empty()) HoldAsKeyboard(*input, DriveInput());
     return;
   }
   if (state.held.empty()) return;
