@@ -21,7 +21,11 @@ void ChaseCamera::LateUpdate() {
   if (back.SqrLength() == 0) back = Vec3::Forward();
   Vec3 wanted = t.position() - back * distance + Vec3::Up() * height;
   float blend = snapped_ ? 1.0f - std::exp(-smoothing * Time::deltaTime()) : 1.0f;
-  transform().SetPosition(Lerp(transform().position(), wanted, blend));
+  Vec3 eased = Lerp(transform().position(), wanted, blend);
+  Vec3 trail = eased - wanted;
+  float behind = trail.Length();
+  if (behind > mostLag && behind > 0) eased = wanted + trail * (mostLag / behind);
+  transform().SetPosition(eased);
   transform().LookAt(t.position() + Vec3::Up() * lookHeight);
   snapped_ = true;
 }
@@ -31,6 +35,7 @@ TR_REGISTER(ChaseCamera, tr::Component) {
   r.Field("distance", &ChaseCamera::distance);
   r.Field("height", &ChaseCamera::height);
   r.Field("smoothing", &ChaseCamera::smoothing);
+  r.Field("mostLag", &ChaseCamera::mostLag);
 }
 
 }  // namespace tr

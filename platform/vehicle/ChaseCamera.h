@@ -1,6 +1,10 @@
 #pragma once
 // Follows a target from behind and above with smoothing, looking a little
 // above it. Runs after every other per-frame step so it sees the final pose.
+// Smoothing alone trails a moving target by its speed over `smoothing`: 7 m
+// more at 150 km/h, where the car shrank to a third of the view's width it
+// has at 40. So the trail is held to `mostLag` metres: turns and bumps are
+// still eased, the car keeps its size at speed.
 #include "platform/core/Component.h"
 
 namespace tr {
@@ -13,6 +17,7 @@ class ChaseCamera : public Component {
   float height = 2.5f;
   float lookHeight = 1.0f;
   float smoothing = 6.0f;  // per second; higher follows more tightly
+  float mostLag = 2.5f;    // metres the camera may trail where it would sit
 
   void SetTarget(Object* value);
   void LateUpdate() override;

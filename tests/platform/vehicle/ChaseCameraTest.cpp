@@ -30,4 +30,27 @@ TEST(ChaseCameraTest, FollowsFromBehindAndSnapsToANewTarget) {
   EXPECT_NEAR(camera->transform().position().x, 50.0f, 1e-3f);
 }
 
+// At speed the eased camera would trail by speed over smoothing: held to its
+// most lag, the car stays as near as at a crawl.
+TEST(ChaseCameraTest, TrailsAFastTargetByNoMoreThanItsMostLag) {
+  tr::Engine engine;
+  tr::Object* car = engine.world().CreateObject("Car");
+  auto* camera = engine.world().CreateObject("Camera")->AddComponent<tr::ChaseCamera>();
+  camera->SetTarget(car);
+  struct Case {
+    float metresPerSecond;
+    float trail;  // expected, beyond the set distance
+  };
+  const Case cases[] = {{5, 5.0f / 6.0f}, {42, 2.5f}};  // 18 and 150 km/h; smoothing 6 per second
+  for (const Case& c : cases) {
+    camera->SetTarget(car);
+    for (int i = 0; i < 300; ++i) {
+      car->transform.SetPosition(car->transform.position() + tr::Vec3{0, 0, c.metresPerSecond / 60.0f});
+      engine.Frame(1.0 / 60.0);
+    }
+    float behind = car->transform.position().z - camera->transform().position().z - camera->distance;
+    EXPECT_NEAR(behind, c.trail, 0.1f) << c.metresPerSecond << " m/s";
+  }
+}
+
 }  // namespace
