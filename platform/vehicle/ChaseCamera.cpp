@@ -1,5 +1,6 @@
 #include "platform/vehicle/ChaseCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Object.h"
@@ -23,8 +24,8 @@ void ChaseCamera::LateUpdate() {
   float blend = snapped_ ? 1.0f - std::exp(-smoothing * Time::deltaTime()) : 1.0f;
   Vec3 eased = Lerp(transform().position(), wanted, blend);
   Vec3 trail = eased - wanted;
-  float behind = trail.Length();
-  if (behind > mostLag && behind > 0) eased = wanted + trail * (mostLag / behind);
+  float behind = trail.Length(), most = std::max(mostLag, 0.0f);
+  if (behind > most) eased = wanted + trail * (most / behind);
   transform().SetPosition(eased);
   transform().LookAt(t.position() + Vec3::Up() * lookHeight);
   snapped_ = true;

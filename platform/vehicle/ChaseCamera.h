@@ -2,9 +2,9 @@
 // Follows a target from behind and above with smoothing, looking a little
 // above it. Runs after every other per-frame step so it sees the final pose.
 // Smoothing alone trails a moving target by its speed over `smoothing`: 7 m
-// more at 150 km/h, where the car shrank to a third of the view's width it
-// has at 40. So the trail is held to `mostLag` metres: turns and bumps are
-// still eased, the car keeps its size at speed.
+// more at 150 km/h, twice the camera's distance at rest, and the car shrank
+// with speed. So the trail is held to `mostLag` metres: turns and bumps are
+// still eased, and the car keeps its size at speed.
 #include "platform/core/Component.h"
 
 namespace tr {
