@@ -104,7 +104,9 @@ void LevelDashboard::ShowTension(float time) {
   GameManager* level = GameManager::_instance;
   bool onChain = level && level->chain && level->chain->activeInHierarchy();
   if (chainPanel && chainPanel->activeSelf() != onChain) chainPanel->SetActive(onChain);
-  if (!onChain) return;
+  // Past the finish the AI car stops and the chain may part: that is no news
+  // to show behind the completion popup, so the bar keeps its finishing strain.
+  if (!onChain || level->isLevelComplete) return;
   // A link that gives way loses its joint: the list is gathered afresh every frame.
   FindJoints();
   float share = std::max(LinkTension(), Stretch());
