@@ -87,9 +87,12 @@ float LevelDashboard::Stretch() {
   GameManager* level = GameManager::_instance;
   const auto* keeper = level && level->chain ? level->chain->GetComponent<tr::ChainKeeper>() : nullptr;
   if (!keeper || keeper->IsDestroyed() || !keeper->leftAnchor || !keeper->rightAnchor) return 0;
-  if (!sawChain_) calmSpan_ = keeper->span();
-  sawChain_ = true;
-  return StretchShare(keeper->span(), calmSpan_, keeper->length() + keeper->settings.slack);
+  if (!sawChain_) {
+    calmSpan_ = keeper->span();
+    partingSpan_ = keeper->length() + keeper->settings.slack;
+    sawChain_ = true;
+  }
+  return StretchShare(keeper->span(), calmSpan_, partingSpan_);
 }
 
 float LevelDashboard::LinkTension() const {

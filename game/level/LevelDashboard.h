@@ -58,7 +58,9 @@ class LevelDashboard : public tr::Component {
   float Stretch();
   std::vector<tr::Joint*> joints_;
   bool sawChain_ = false;
-  float calmSpan_ = 0;  // the anchors' gap when the dashboard first saw the chain
+  // Both taken when the dashboard first sees the chain: the anchors' gap then,
+  // and the gap at which the whole chain, pulled straight, parts.
+  float calmSpan_ = 0, partingSpan_ = 0;
   int shownSpeed_ = -1, shownGear_ = -100, shownDistance_ = -1;
   tr::Object* finish_ = nullptr;
   // The finish stands still: where it lies along the course is found once,
